@@ -1,5 +1,6 @@
 #include "program/options.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -10,7 +11,7 @@ namespace program {
 namespace {
 
 bool parse_long(const std::string& s, long& out) {
-  if (s.empty()) return false;
+  if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-')) return false;
   char* end = nullptr;
   errno = 0;
   const long v = std::strtol(s.c_str(), &end, 10);

@@ -15,7 +15,6 @@ void Input::begin_frame() {
   mouse_pressed_ = mouse_released_ = mouse_moved_ = false;
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.ended; }), touches_.end());
   for (auto& t : touches_) t.began = false;
-  touch_lifted_ = false;
   keys_pressed_.clear();
   keys_released_.clear();
   for (auto& p : pads_) {
@@ -30,12 +29,14 @@ void Input::apply(const InputEvent& e) {
   const bool pad_ok = e.id >= 0 && e.id < max_pads;
   switch (e.kind) {
     case K::mouse_move:
+      last_pointer_was_touch_ = false;
       mouse_moved_ = mouse_moved_ || e.position.x != mouse_.x || e.position.y != mouse_.y;
       mouse_ = e.position;
       break;
-    case K::mouse_down: mouse_pressed_ = !mouse_held_; mouse_held_ = true; break;
+    case K::mouse_down: last_pointer_was_touch_ = false; mouse_pressed_ = !mouse_held_; mouse_held_ = true; break;
     case K::mouse_up: mouse_released_ = mouse_held_; mouse_held_ = false; break;
     case K::touch_down: {
+      last_pointer_was_touch_ = true;
       auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == e.id && !t.ended; });
       if (it == touches_.end()) touches_.push_back({e.id, e.position, true, false});
       else it->position = e.position;
@@ -47,10 +48,7 @@ void Input::apply(const InputEvent& e) {
       break;
     case K::touch_up:
       for (auto& t : touches_)
-        if (t.id == e.id && !t.ended) {
-          t.ended = true;
-          last_touch_ = t.position;
-        }
+        if (t.id == e.id && !t.ended) t.ended = true;
       break;
     case K::key_down:
       if (!contains(keys_held_, e.key)) { keys_held_.push_back(e.key); keys_pressed_.push_back(e.key); }
@@ -100,6 +98,8 @@ Input::Pointer Input::pointer() const {
     return p;
   }
   p.position = mouse_;
+  // After a touch, the mouse does not hover until it is used again.
+  p.present = !last_pointer_was_touch_;
   p.held = mouse_held_;
   p.pressed = mouse_pressed_;
   p.released = mouse_released_;

@@ -78,8 +78,7 @@ class Input {
   Vec2 mouse_{};
   bool mouse_held_ = false, mouse_pressed_ = false, mouse_released_ = false, mouse_moved_ = false;
   std::vector<Touch> touches_;
-  bool touch_lifted_ = false;
-  Vec2 last_touch_{};
+  bool last_pointer_was_touch_ = false;
   std::vector<std::string> keys_held_, keys_pressed_, keys_released_;
   std::array<PadState, max_pads> pads_{};
   bool pad_activity_ = false;
