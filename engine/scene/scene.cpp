@@ -12,11 +12,15 @@ template <class T>
 void drop_expired(std::vector<std::weak_ptr<T>>& v) {
   v.erase(std::remove_if(v.begin(), v.end(), [](const std::weak_ptr<T>& w) { return w.expired(); }), v.end());
 }
+Scene* active_scene = nullptr;
 }  // namespace
 
-Scene::Scene() = default;
+Scene::Scene() { active_scene = this; }
+
+Scene* Scene::active() { return active_scene; }
 
 Scene::~Scene() {
+  if (active_scene == this) active_scene = nullptr;
   // Tell every behaviour, deepest objects first, before anything is freed.
   while (!roots_.empty()) destroy_now(*roots_.back());
 }

@@ -26,6 +26,10 @@ class Scene {
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
+  // The scene of the running program (the last one made that still exists), for code that has no
+  // object at hand (the visible-area measurements).
+  static Scene* active();
+
   // Creates an object under `parent` (a root when null).
   Object& create(std::string name, Object* parent = nullptr);
   // Requests destruction at the end of this frame; children go with their parent.
