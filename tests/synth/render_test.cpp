@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "tools/synth/loudness.h"
 #include "tools/synth/recipe_parser.h"
@@ -21,13 +22,14 @@ constexpr int rate = synth::sample_rate;
 const std::string organ = "[instrument organ]\npartial 1 1\nattack 0.01\nrelease 0.5\n";
 
 TEST(Render, ALoopWrapsWhatRingsPastItsEndIntoItsStart) {
-  // A note from beat 3 to beat 5 of a 4-beat loop: its last beat and release sound at the start.
+  // A note from beat 3 to beat 5 of a 4-beat loop: its last beat and release sound at the start,
+  // just as they sound after beat 4 in a loop long enough to hold the whole note.
   const std::string notes = "[part p]\ninstrument organ\nat 3\nnotes A4:2\n";
   const auto loop = synth::render(recipe("[sound]\nloop 4\n" + organ + notes));
-  const auto once = synth::render(recipe(organ + notes));
+  const auto once = synth::render(recipe("[sound]\nloop 8\n" + organ + notes));
   ASSERT_EQ(loop.size(), std::size_t(4 * rate));
   for (std::size_t n = 0; n < std::size_t(1.4 * rate); n += 97) ASSERT_NEAR(loop[n], once[4 * rate + n], 1e-12) << n;
-  EXPECT_LT(std::abs(loop.front() - loop.back()), 2.0 * std::sin(M_PI * 440.0 / rate));  // one sample's step
+  EXPECT_LT(std::abs(loop.front() - loop.back()), 2.0 * std::sin(std::numbers::pi * 440.0 / rate));  // one sample's step
 }
 
 TEST(Render, AOneShotStartsAndEndsAtZero) {

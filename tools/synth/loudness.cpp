@@ -9,10 +9,10 @@ namespace synth {
 LevelTarget level_target(Level level) {
   // Effects leave 3 dB of room for the game's "loud" setting; the music sits 6 dB below them.
   switch (level) {
-    case Level::effect: return {-16.0, -3.0, 0.4f};
+    case Level::effect: return {-16.0, -3.0, 0.6f};
     case Level::music: return {-22.0, -6.0, 0.3f};
   }
-  return {-16.0, -3.0, 0.4f};
+  return {-16.0, -3.0, 0.6f};
 }
 
 double loudness(const std::vector<double>& samples) {

@@ -34,9 +34,11 @@ bool write_file(const std::string& path, const std::vector<std::uint8_t>& bytes)
 
 void report(const std::string& name, const synth::Sound& sound, std::size_t ogg_bytes) {
   std::vector<double> samples(sound.samples.begin(), sound.samples.end());
-  std::printf("%s: %.2f s, loudness %.1f dBFS, peak %.1f dBFS, %zu bytes of Ogg\n", name.c_str(),
+  std::printf("%s: %.2f s, loudness %.1f dBFS, peak %.1f dBFS", name.c_str(),
               double(samples.size()) / synth::sample_rate, synth::to_db(synth::loudness(samples)),
-              synth::to_db(synth::peak(samples)), ogg_bytes);
+              synth::to_db(synth::peak(samples)));
+  if (ogg_bytes > 0) std::printf(", %zu bytes of Ogg", ogg_bytes);
+  std::printf("\n");
 }
 
 }  // namespace

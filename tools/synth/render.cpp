@@ -15,6 +15,9 @@ namespace {
 constexpr double reverb_tail_margin = 1.2;  // render the reverb a little past its 60 dB decay
 constexpr double one_shot_floor = 1e-3;     // -60 dB below the peak: where a one-shot sound ends
 constexpr double fade_out_seconds = 0.01;
+// Vorbis smears an onset back by up to half a short block (128 samples); this much silence in
+// front of a one-shot keeps the decoded sound's very first samples silent.
+constexpr std::size_t lead_in_samples = 128;
 
 std::size_t to_samples(double seconds) { return static_cast<std::size_t>(std::lround(seconds * sample_rate)); }
 
@@ -49,7 +52,7 @@ void wrap_loop(const Recipe& recipe, std::vector<double>& mix) {
   mix = std::move(loop);
 }
 
-void end_one_shot(std::vector<double>& mix) {
+void trim_one_shot(std::vector<double>& mix) {
   double peak = 0.0;
   for (const double s : mix) peak = std::max(peak, std::abs(s));
   std::size_t end = mix.size();
@@ -61,6 +64,7 @@ void end_one_shot(std::vector<double>& mix) {
     const double t = double(i + 1) / double(fade);  // reaches 1 at the last sample
     mix[end - fade + i] *= 0.5 + 0.5 * std::cos(std::numbers::pi * t);
   }
+  mix.insert(mix.begin(), lead_in_samples, 0.0);
 }
 
 }  // namespace
@@ -77,7 +81,7 @@ std::vector<double> render(const Recipe& recipe) {
   if (recipe.loop_beats > 0.0) {
     wrap_loop(recipe, mix);
   } else {
-    end_one_shot(mix);
+    trim_one_shot(mix);
   }
   return mix;
 }
