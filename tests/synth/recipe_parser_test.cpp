@@ -105,6 +105,10 @@ TEST(RecipeParser, ReportsEveryMistakeWithItsLine) {
       {"include tone.txt\n[sound]\nloop 4\n[part p]\ninstrument tone\nnotes -:4 C4:1\n",
        "bad:4: part 'p' has a note at beat 4, after the loop ends"},
       {"include tone.txt\n[part p]\ninstrument tone\nnotes -:4\n", "bad: no notes to play"},
+      {"include tone.txt\n[sound]\ntempo 1\n[part p]\ninstrument tone\nnotes -:10 C4:1\n",
+       "bad:4: part 'p' plays past 600 s, the longest a sound may be"},
+      {"include tone.txt\n[sound]\ntempo 6\nloop 6001\n[part p]\ninstrument tone\nnotes C4:1\n",
+       "bad: the loop is longer than 600 s"},
   };
   const auto reader = files({{"loop.txt", "include loop.txt\n"}, {"tone.txt", tone}});
   for (const auto& c : cases) {

@@ -29,6 +29,7 @@ bool write_file(const std::string& path, const std::vector<std::uint8_t>& bytes)
   }
   std::error_code error;
   std::filesystem::rename(partial, path, error);
+  if (error) std::filesystem::remove(partial, error);
   return !error;
 }
 
@@ -51,6 +52,13 @@ int main(int argc, char** argv) {
     std::cerr << usage << "\n";
     return 2;
   }
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string extension = std::filesystem::path(args[i]).extension().string();
+    if (extension != ".ogg" && extension != ".wav") {
+      std::cerr << "dots-synth: " << args[i] << ": the output must end in .ogg or .wav\n" << usage << "\n";
+      return 2;
+    }
+  }
   const synth::ParseResult parsed = synth::load_recipe(args[0]);
   if (!parsed.recipe) {
     std::cerr << "dots-synth: " << parsed.error << "\n";
@@ -61,17 +69,9 @@ int main(int argc, char** argv) {
     if (!sound.warning.empty()) std::cerr << "dots-synth: " << args[0] << ": " << sound.warning << "\n";
     std::size_t ogg_bytes = 0;
     for (std::size_t i = 1; i < args.size(); ++i) {
-      const std::string extension = std::filesystem::path(args[i]).extension().string();
-      std::vector<std::uint8_t> bytes;
-      if (extension == ".ogg") {
-        bytes = synth::encode_for_game(sound);
-        ogg_bytes = bytes.size();
-      } else if (extension == ".wav") {
-        bytes = synth::encode_wav(sound.samples);
-      } else {
-        std::cerr << "dots-synth: " << args[i] << ": the output must end in .ogg or .wav\n" << usage << "\n";
-        return 2;
-      }
+      const bool ogg = std::filesystem::path(args[i]).extension() == ".ogg";
+      const std::vector<std::uint8_t> bytes = ogg ? synth::encode_for_game(sound) : synth::encode_wav(sound.samples);
+      if (ogg) ogg_bytes = bytes.size();
       if (!write_file(args[i], bytes)) {
         std::cerr << "dots-synth: cannot write " << args[i] << "\n";
         return 1;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int max_include_depth = 8;
 constexpr double max_beats = 100000.0;
+constexpr double max_sound_seconds = 600.0;  // longer is surely a slip of the pen, and would not fit in memory
 
 struct Line {
   std::string source;
@@ -167,7 +168,12 @@ class Parser {
   bool finish(Recipe& recipe) {
     for (const auto& instrument : recipe_.instruments) {
       if (instrument.partials.empty() && instrument.noise_amplitude == 0.0)
-        return fail(instrument_lines_.at(instrument.name), "instrument '" + instrument.name + "' makes no sound: give it a partial, harmonics or noise");
+        return fail(instrument_lines_.at(instrument.name),
+                    "instrument '" + instrument.name + "' makes no sound: give it a partial, harmonics or noise");
+    }
+    if (recipe_.loop_beats * recipe_.seconds_per_beat() > max_sound_seconds) {
+      error_ = recipe_.name + ": the loop is longer than " + std::to_string(int(max_sound_seconds)) + " s";
+      return false;
     }
     bool any_note = false;
     for (auto& draft : drafts_) {
@@ -176,9 +182,13 @@ class Parser {
       if (!found) return fail(draft.header, "part '" + draft.part.name + "' plays unknown instrument '" + draft.instrument + "'");
       draft.part.instrument = *found;
       for (const auto& note : draft.part.notes) {
+        std::ostringstream message;
         if (recipe_.loop_beats > 0.0 && note.start >= recipe_.loop_beats) {
-          std::ostringstream message;
           message << "part '" << draft.part.name << "' has a note at beat " << note.start << ", after the loop ends";
+          return fail(draft.header, message.str());
+        }
+        if ((note.start + note.length) * recipe_.seconds_per_beat() > max_sound_seconds) {
+          message << "part '" << draft.part.name << "' plays past " << max_sound_seconds << " s, the longest a sound may be";
           return fail(draft.header, message.str());
         }
       }
