@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   engine::HeadlessHost host(opt.dt);
 
   engine::Scene scene;
-  engine::Input input;
+  engine::Input& input = engine::input();
   shell::BootOptions boot;
   boot.prefs = opt.prefs;
   if (!shell::boot(scene, boot)) return fail("the game could not start");

@@ -1,5 +1,6 @@
 #include "program/run_loop.h"
 
+#include "engine/core/app_control.h"
 #include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/render/change_counter.h"
@@ -51,6 +52,7 @@ long run_loop(engine::Host& host, engine::Scene& scene, engine::Input& input, Lo
     scene.frame(host.next_frame_step(), input);
     host.present(scene);
     ++frames;
+    if (engine::quit_requested()) break;
   }
   return frames;
 }

@@ -106,4 +106,9 @@ Input::Pointer Input::pointer() const {
   return p;
 }
 
+Input& input() {
+  static Input i;
+  return i;
+}
+
 }  // namespace engine

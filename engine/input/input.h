@@ -84,4 +84,7 @@ class Input {
   bool pad_activity_ = false;
 };
 
+// The input of the running program, fed by the host and read by the game.
+Input& input();
+
 }  // namespace engine
