@@ -119,3 +119,7 @@ double svg_aspect(const std::string& file) {
   g_object_unref(svg);
   return has_viewbox && box.width > 0 ? box.height / box.width : 0;
 }
+
+// Fontconfig (used by librsvg for text) keeps its configuration for the life of the process and
+// never frees it; leak checks of sanitizer builds ignore that.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
