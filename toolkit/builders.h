@@ -2,6 +2,7 @@
 // One-call builders for everything the game shows: objects under a parent with a local transform,
 // plane meshes, built-in meshes, colliders, materials and own copies, atlas rectangles, tints; and
 // the small utilities every screen uses.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +39,7 @@ engine::Color getMeshColor(engine::Object& obj);
 // Points the four texture coordinates of the object's own plane mesh at an atlas rectangle
 // (left, bottom, right, top).
 void uv_qremap(engine::Object& obj, const float* uv);
+inline void uv_qremap(engine::Object& obj, const std::array<float, 4>& uv) { uv_qremap(obj, uv.data()); }
 
 // Removes a uniformly chosen element from a non-empty list and returns it.
 int rand_del(std::vector<int>& list);
