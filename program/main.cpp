@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_dump.h"
 #include "program/options.h"
+#include "program/probe_scene.h"
 #include "program/run_loop.h"
 #include "program/script.h"
 #include "shell/boot.h"
@@ -85,9 +86,13 @@ int main(int argc, char** argv) {
 
   engine::Scene scene;
   engine::Input& input = engine::input();
-  shell::BootOptions boot;
-  boot.prefs = opt.prefs;
-  if (!shell::boot(scene, boot)) return fail("the game could not start");
+  if (opt.scene == "probe") {
+    program::build_probe_scene(scene);
+  } else {
+    shell::BootOptions boot;
+    boot.prefs = opt.prefs;
+    if (!shell::boot(scene, boot)) return fail("the game could not start");
+  }
 
   const long frames = program::run_loop(host, scene, input, limits);
   scene.notify_quit();
