@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "engine/host/gles/png_file.h"
+#include "engine/render/text_mesh.h"
+#include "tests/render/font_fixture.h"
 #include "tests/render/gl_fixture.h"
 
 #define STB_IMAGE_STATIC
@@ -117,6 +119,25 @@ TEST_F(GlTest, BrokenTextureDrawsWhiteAndSaysSo) {
   add(plane(cover_w, cover_h, cover_z), material({1, 1, 1, 1}, texture));
   draw();
   EXPECT_TRUE(near(pixel(cx, cy), {255, 255, 255, 255}));
+}
+
+TEST_F(GlTest, TextDrawsItsGlyphsAndNothingAroundThem) {
+  FontPtr font = render_test::andika();
+  ASSERT_TRUE(font);
+  // "I" at size 1 at z = -95: capitals about 2.2 units (34 pixels) high, centred on the screen.
+  constexpr float z = -95;
+  TextMesh text(font, "I");
+  add(text.mesh(), font->make_material("text"), Mat4::translation({0, 0, z}));
+  draw();
+  const float cap = font->cap_height() * text_line_height / font->line_spacing();
+  EXPECT_TRUE(near(pixel(cx, cy), {255, 255, 255, 255})) << "the middle of the stem";
+  EXPECT_TRUE(near(pixel(cx, screen_y(cap * 0.4f, z)), {255, 255, 255, 255}));
+  EXPECT_TRUE(near(pixel(cx, screen_y(cap * 0.6f, z)), {0, 0, 0, 255})) << "above the letter";
+  EXPECT_TRUE(near(pixel(screen_x(1, z), cy), {0, 0, 0, 255})) << "beside the letter";
+  int partly_covered = 0;
+  for (int x = cx - 10; x < cx + 10; ++x) partly_covered += pixel(x, cy).r > 10 && pixel(x, cy).r < 245;
+  EXPECT_GE(partly_covered, 1) << "edges are smoothed";
+  EXPECT_LE(partly_covered, 4) << "edges are sharp";
 }
 
 TEST_F(GlTest, ScreenshotIsWrittenTheRightWayUp) {
