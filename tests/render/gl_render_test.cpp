@@ -7,10 +7,7 @@
 #include "engine/render/text_mesh.h"
 #include "tests/render/font_fixture.h"
 #include "tests/render/gl_fixture.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
+#include "tests/render/png_reader.h"
 
 namespace {
 using namespace engine;
@@ -146,18 +143,13 @@ TEST_F(GlTest, ScreenshotIsWrittenTheRightWayUp) {
   draw({0, 0, 1, 1});
   const std::string path = ::testing::TempDir() + "render_shot.png";
   ASSERT_TRUE(gles::write_png(path, width, height, pixels()));
-  int w = 0, h = 0, channels = 0;
-  unsigned char* png = stbi_load(path.c_str(), &w, &h, &channels, 4);
-  ASSERT_NE(png, nullptr);
-  EXPECT_EQ(w, width);
-  EXPECT_EQ(h, height);
-  const Rgba first_row{png[0], png[1], png[2], png[3]};
-  const unsigned char* last = png + std::size_t(h - 1) * std::size_t(w) * 4;
-  const Rgba last_row{last[0], last[1], last[2], last[3]};
-  stbi_image_free(png);
+  const render_test::Png png = render_test::read_png(path);
   std::remove(path.c_str());
-  EXPECT_TRUE(near(first_row, {255, 0, 0, 255})) << "the file starts with the top of the screen";
-  EXPECT_TRUE(near(last_row, {0, 0, 255, 255}));
+  ASSERT_TRUE(png.ok());
+  EXPECT_EQ(png.width, width);
+  EXPECT_EQ(png.height, height);
+  EXPECT_EQ(png.at(0, 0), (std::vector<int>{255, 0, 0, 255})) << "the file starts with the top of the screen";
+  EXPECT_EQ(png.at(0, height - 1), (std::vector<int>{0, 0, 255, 255}));
 }
 
 TEST_F(GlTest, ScreenshotToAnUnwritablePlaceFailsCleanly) {

@@ -30,6 +30,8 @@ class Window {
 
   // Size of the framebuffer in pixels.
   void drawable_size(int& width, int& height) const;
+  // Size in window units (what SDL's mouse positions are in).
+  void window_size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
   void swap();
   void toggle_fullscreen();
   Uint32 id() const { return SDL_GetWindowID(window_); }
