@@ -214,10 +214,10 @@ def check_page(path):
         if el.get("transform") is not None:
             bad("transform on <%s> (draw in picture coordinates instead)" % tag)
     groups = {g.get("id"): g for g in root if local(g.tag) == "g"}
-    for gid in ("regions", "outline", "dots"):
-        if gid not in groups:
-            bad("no <g id=\"%s\">" % gid)
-    if problems:
+    missing = [gid for gid in ("regions", "outline", "dots") if gid not in groups]
+    for gid in missing:
+        bad("no <g id=\"%s\">" % gid)
+    if missing:
         return problems
 
     # regions
