@@ -14,8 +14,8 @@ std::string digest_table_source(int edition, const std::map<int, std::string>& d
     for (int page = 1; page <= page_count; ++page) {
       const auto it = digests.find(page);
       const bool ours = first_edition + row == edition && it != digests.end();
-      out += std::string(page == 1 ? "" : ", ") + (page % 5 == 1 && page > 1 ? "\n     " : "") + "\"" +
-             (ours ? it->second : "") + "\"";
+      if (page > 1) out += page % 5 == 1 ? ",\n     " : ", ";
+      out += "\"" + (ours ? it->second : std::string()) + "\"";
     }
     out += "},\n";
   }

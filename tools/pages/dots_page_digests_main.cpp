@@ -1,5 +1,6 @@
 // dots-page-digests OUT.cpp EDITION [NN=crc-file ...]
-// Writes the source of the expected page digests from the digest entries of the page bundles.
+// Writes the source of the expected page digests from the digest entries of the page bundles,
+// leaving the file untouched when it would not change.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -28,7 +29,9 @@ int main(int argc, char** argv) {
     }
     digests[page] = *text;
   }
-  if (!pages::write_file(argv[1], pages::digest_table_source(edition, digests))) {
+  const std::string source = pages::digest_table_source(edition, digests);
+  if (pages::read_text_file(argv[1]) == source) return 0;  // unchanged: nothing to recompile
+  if (!pages::write_file(argv[1], source)) {
     std::fprintf(stderr, "dots-page-digests: cannot write %s\n", argv[1]);
     return 1;
   }
