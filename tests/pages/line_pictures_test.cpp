@@ -25,21 +25,25 @@ std::pair<int, int> coverage_along(const engine::TextureData& t, int cell, const
 }
 
 TEST(LinePictures, CellKShowsTheLinesThroughDotsOneToK) {
-  const auto page = fixture_page("shapes.svg");
-  const int n = static_cast<int>(page.dots.size());
-  ASSERT_EQ(n, 20) << "the fixture reaches into the second sheet";
-  const engine::TextureData sheets[2] = {texture_of(*find_file(fixture_files("shapes.svg"), "s1p2k")),
-                                         texture_of(*find_file(fixture_files("shapes.svg"), "s2p2k"))};
-  for (int k = 1; k < n; ++k) {
-    const auto& sheet = sheets[(k - 1) / pages::line_cells_per_sheet];
-    for (int a = 1; a < n; ++a) {
-      const auto [least, most] = coverage_along(sheet, k, page, a, a + 1);
-      if (a + 1 <= k) EXPECT_GE(least, 200) << "cell " << k << " lacks the line " << a << "-" << a + 1;
-      else EXPECT_EQ(most, 0) << "cell " << k << " already shows the line " << a << "-" << a + 1;
+  // 20 dots reach into the second sheet; 33 dots, the most a page holds, fill both sheets.
+  for (const char* name : {"shapes.svg", "oval.svg"}) {
+    const auto page = fixture_page(name);
+    const int n = static_cast<int>(page.dots.size());
+    const engine::TextureData sheets[2] = {texture_of(*find_file(fixture_files(name), "s1p2k")),
+                                           texture_of(*find_file(fixture_files(name), "s2p2k"))};
+    for (int k = 1; k < n && k <= 2 * pages::line_cells_per_sheet; ++k) {
+      const auto& sheet = sheets[(k - 1) / pages::line_cells_per_sheet];
+      for (int a = 1; a < n; ++a) {
+        const auto [least, most] = coverage_along(sheet, k, page, a, a + 1);
+        if (a + 1 <= k) {
+          EXPECT_GE(least, 200) << name << ": cell " << k << " lacks the line " << a << "-" << a + 1;
+        } else {
+          EXPECT_EQ(most, 0) << name << ": cell " << k << " already shows the line " << a << "-" << a + 1;
+        }
+      }
     }
+    EXPECT_GE(coverage_at(sheets[0], pages::line_cell(1), page.dots[0].at), 200) << name << ": cell 1 marks the start";
   }
-  const Point first = page.dots[0].at;
-  EXPECT_GE(coverage_at(sheets[0], pages::line_cell(1), first), 200) << "cell 1 marks where the line starts";
 }
 
 TEST(LinePictures, LinesAreAntialiased) {

@@ -35,7 +35,7 @@ bool mentions(const std::vector<std::string>& lines, const std::string& what) {
 }
 
 TEST(PageChecks, TheFixturesPlayWell) {
-  for (const char* name : {"ring.svg", "shapes.svg"}) {
+  for (const char* name : {"ring.svg", "shapes.svg", "oval.svg"}) {
     const auto report = pages::check_page_quality(pages_test::fixture_page(name));
     EXPECT_TRUE(report.ok()) << report.text(name);
   }

@@ -103,6 +103,8 @@ TEST(RegionMeshes, CoverTheRegionsArea) {
       {"shapes.svg", "region2", 324 - 16 * (4 - pi)},       // rounded square of relative arcs
       {"shapes.svg", "region3", 2 * (2.0 / 3 * 16 * 4)},    // two parabolic lobes, Q and T, crossing
       {"shapes.svg", "region4", 38.4},                      // cubic lens, C and S
+      {"oval.svg", "region1", 21 * 18.5 * pi / 2},          // the two halves of one ellipse
+      {"oval.svg", "region2", 21 * 18.5 * pi / 2},
   };
   for (const auto& c : cases) {
     const auto mesh = mesh_of(*find_file(fixture_files(c.page), c.mesh));

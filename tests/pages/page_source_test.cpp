@@ -43,6 +43,14 @@ TEST(PageSource, StylesGroupsAndTransformsAreApplied) {
   EXPECT_DOUBLE_EQ(left, 5) << "the group's translate(1 0) moves the path starting at x = 4";
 }
 
+TEST(PageSource, DotsInATransformedGroupAreMoved) {
+  const auto oval = fixture_page("oval.svg");
+  ASSERT_EQ(oval.dots.size(), 33u);
+  EXPECT_NEAR(oval.dots[0].at.x, 22.58 - 21, 1e-4) << "translate(1 1) brings the dot onto the oval";
+  EXPECT_NEAR(oval.dots[0].at.y, 19.9, 1e-4);
+  EXPECT_DOUBLE_EQ(oval.line_width, 0.5) << "stroke-width from the outline's style";
+}
+
 TEST(PageSource, ColoursAreHexOnly) {
   EXPECT_EQ(pages::parse_colour("#3B3340"), (pages::Rgb{0x3B, 0x33, 0x40}));
   EXPECT_EQ(pages::parse_colour(" #fc0 "), (pages::Rgb{0xFF, 0xCC, 0x00}));
