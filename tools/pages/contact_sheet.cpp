@@ -1,5 +1,7 @@
 #include "tools/pages/contact_sheet.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -78,6 +80,11 @@ bool write_contact_sheet(const std::string& png_path, const std::vector<SheetPag
   for (std::size_t i = 0; i < pages.size(); ++i)
     draw_tile(canvas.cr(), pages[i], gap + double(i % columns) * tile_w, gap + double(i / columns) * tile_h);
   return canvas.write_png(png_path);
+}
+
+void release_text_caches() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 }  // namespace pages

@@ -19,4 +19,8 @@ struct SheetPage {
 
 bool write_contact_sheet(const std::string& png_path, const std::vector<SheetPage>& pages);
 
+// Frees the font caches that drawing text filled (call once, before the program ends, so leak
+// checkers see a clean exit).
+void release_text_caches();
+
 }  // namespace pages

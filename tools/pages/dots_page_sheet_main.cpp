@@ -29,9 +29,11 @@ int main(int argc, char** argv) {
     sheet.push_back(std::move(page));
   }
   if (!pages::write_contact_sheet(argv[1], sheet)) {
+    pages::release_text_caches();
     std::fprintf(stderr, "dots-page-sheet: cannot write %s\n", argv[1]);
     return 1;
   }
   std::printf("%d page(s), %d with errors; sheet %s\n", argc - 2, failed, argv[1]);
+  pages::release_text_caches();
   return failed == 0 ? 0 : 1;
 }
