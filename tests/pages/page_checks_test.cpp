@@ -34,6 +34,13 @@ bool mentions(const std::vector<std::string>& lines, const std::string& what) {
   return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; });
 }
 
+TEST(PageChecks, SpecksWhereShapesMeetAreNoGaps) {
+  const std::string frame_with_speck =
+      "<path data-region=\"1\" fill=\"#FFD23F\" fill-rule=\"evenodd\" d=\"M5 5 H35 V35 H5 Z M20 20 h0.2 v0.2 h-0.2 z\"/>";
+  const auto report = pages::check_page_quality(page_of(frame_with_speck, square_line, square_dots));
+  EXPECT_TRUE(report.ok() && report.warnings.empty()) << report.text("page");
+}
+
 TEST(PageChecks, TheFixturesPlayWell) {
   for (const char* name : {"ring.svg", "shapes.svg", "oval.svg"}) {
     const auto report = pages::check_page_quality(pages_test::fixture_page(name));

@@ -153,6 +153,7 @@ void check_areas(const PageSource& page, PageReport& report) {
   for (std::size_t i = 0; i < count.size(); ++i) {
     if (seen[i] || !empty(i)) continue;
     const double area = flood(i) * pixel_area;
+    if (area < gap_noise_area) continue;
     const std::string what = units(area) + " square units at " + where(picture_of(int(i % w), int(i / w), h));
     if (area < min_hole_area) report.error("an uncoloured gap between regions of " + what);
     else report.warning("an uncoloured hole of " + what + " (meant as a hole?)");

@@ -16,8 +16,10 @@ constexpr double min_line_clearance = 1.0;
 constexpr double min_region_width = 2.0;
 // Overlaps of regions and uncoloured gaps between them, not hidden under the outline. Enclosed
 // uncoloured areas at least `min_hole_area` large are taken for holes in the picture and only noted.
+// Specks below `gap_noise_area` are raster noise where shapes meet at a point.
 constexpr double max_overlap_area = 0.25;
 constexpr double min_hole_area = 4.0;
+constexpr double gap_noise_area = 0.05;
 // A dot should sit on the line art.
 constexpr double max_dot_to_outline = 0.75;
 // The raster the area checks work on.
