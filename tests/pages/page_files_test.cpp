@@ -9,6 +9,7 @@
 
 #include "tests/pages/page_fixtures.h"
 #include "tools/pages/page_text_files.h"
+#include "tools/pages/region_mesh.h"
 
 namespace {
 
@@ -25,10 +26,17 @@ struct Triangle {
   }
 };
 
+// A mesh vertex in page coordinates (x, y), depth 0.
+engine::MeshData::Vec3 page_vertex(const engine::MeshData::Vec3& v) {
+  const pages::Point p = pages::page_of_region_vertex(v);
+  return {float(p.x), float(p.y), 0.0f};
+}
+
 std::vector<Triangle> triangles_of(const engine::MeshData& m) {
   std::vector<Triangle> t;
   for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
-    t.push_back({m.positions[m.indices[i]], m.positions[m.indices[i + 1]], m.positions[m.indices[i + 2]]});
+    t.push_back({page_vertex(m.positions[m.indices[i]]), page_vertex(m.positions[m.indices[i + 1]]),
+                 page_vertex(m.positions[m.indices[i + 2]])});
   return t;
 }
 
@@ -117,14 +125,14 @@ TEST(RegionMeshes, CoverTheRegionsArea) {
   }
 }
 
-TEST(RegionMeshes, PositionsAreInPageCoordinatesAndUvsInThePicture) {
+TEST(RegionMeshes, PositionsMapToPageCoordinatesAndUvsInThePicture) {
   for (const auto& f : fixture_files("shapes.svg")) {
     if (f.extension != ".mesh") continue;
     const auto mesh = mesh_of(f);
     EXPECT_TRUE(mesh.colors.empty());
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-      const auto& p = mesh.positions[i];
-      EXPECT_EQ(p.z, 0.0f);
+      EXPECT_EQ(mesh.positions[i].y, 0.0f) << "on the picture plane";
+      const auto p = page_vertex(mesh.positions[i]);
       EXPECT_NEAR(mesh.uvs[i].u, (p.x - 0.2048) / 45.1644, 1e-5);
       EXPECT_NEAR(mesh.uvs[i].v, (p.y - (39.9932 - 39.8124)) / 39.8124, 1e-5);
     }

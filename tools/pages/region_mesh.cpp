@@ -42,10 +42,10 @@ _GLUfuncptr callback(F f) {
 double signed_area(const engine::MeshData& mesh) {
   double area = 0;
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    const auto& a = mesh.positions[mesh.indices[i]];
-    const auto& b = mesh.positions[mesh.indices[i + 1]];
-    const auto& c = mesh.positions[mesh.indices[i + 2]];
-    area += 0.5 * ((double(b.x) - a.x) * (double(c.y) - a.y) - (double(c.x) - a.x) * (double(b.y) - a.y));
+    const Point a = page_of_region_vertex(mesh.positions[mesh.indices[i]]);
+    const Point b = page_of_region_vertex(mesh.positions[mesh.indices[i + 1]]);
+    const Point c = page_of_region_vertex(mesh.positions[mesh.indices[i + 2]]);
+    area += 0.5 * ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
   }
   return area;
 }
@@ -54,8 +54,10 @@ double signed_area(const engine::MeshData& mesh) {
 
 engine::MeshData::Vec3 region_vertex(Point svg) {
   const Point p = page_point(svg);
-  return {static_cast<float>(p.x), static_cast<float>(p.y), 0.0f};
+  return {static_cast<float>(-p.x), 0.0f, static_cast<float>(-p.y)};
 }
+
+Point page_of_region_vertex(const engine::MeshData::Vec3& v) { return {-double(v.x), -double(v.z)}; }
 
 std::optional<engine::MeshData> triangulate_region(const SvgRegion& region, std::string* error) {
   Tessellation t;
