@@ -1,0 +1,48 @@
+#pragma once
+// An asset bundle, read whole from memory: a list of named entries, each a kind and a span of bytes.
+// parse() checks the entire file before anything can be looked up, so a damaged or foreign bundle
+// is refused with a reason instead of being half-read. Layout: bundle_format.h.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/bundles/bundle_format.h"
+
+namespace engine {
+
+class Bundle {
+ public:
+  struct Entry {
+    std::string name;                   // e.g. "menu.pak/menub"
+    EntryKind kind = EntryKind::text;
+    std::span<const std::uint8_t> data; // inside the bundle's own buffer
+  };
+
+  // The bundle in `bytes`, or nothing when they are not a valid bundle; then `error` (when given)
+  // says why, in words fit for "bundle <name> rejected: <reason>".
+  static std::optional<Bundle> parse(std::vector<std::uint8_t> bytes, std::string* error = nullptr);
+
+  // Moving keeps the entries' spans valid (the buffer moves with them); copying would not.
+  Bundle(Bundle&&) = default;
+  Bundle& operator=(Bundle&&) = default;
+  Bundle(const Bundle&) = delete;
+  Bundle& operator=(const Bundle&) = delete;
+
+  // The entry of exactly this name, or null.
+  const Entry* find(std::string_view name) const;
+  // Every entry, in the order they are stored.
+  const std::vector<Entry>& entries() const { return entries_; }
+  std::vector<std::string_view> names() const;
+
+ private:
+  Bundle() = default;
+
+  std::vector<std::uint8_t> bytes_;
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> by_name_;  // indices into entries_, sorted by name
+};
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#include "engine/core/random.h"
+
+namespace engine {
+Random& random() {
+  static Random r;
+  return r;
+}
+}  // namespace engine

@@ -1,0 +1,8 @@
+#include "engine/core/time.h"
+
+namespace engine {
+Time& time() {
+  static Time t;
+  return t;
+}
+}  // namespace engine

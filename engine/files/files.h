@@ -1,0 +1,37 @@
+#pragma once
+// Plain file helpers for the game's data folder: whole files read and replaced at once.
+// Every failure returns false / nothing and describes itself in `error`; nothing throws.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::files {
+
+bool exists(const std::string& path);
+
+// The folder part of `path` ("" when it has none).
+std::string parent_folder(const std::string& path);
+
+// Creates `path` and any missing parents; true when the folder exists afterwards.
+bool make_folders(const std::string& path, std::string& error);
+
+std::optional<std::string> read_file(const std::string& path, std::string& error);
+
+// Splits text into lines ended by "\n", "\r" or "\r\n". A last line without an ending counts;
+// an ending at the very end adds no empty line.
+std::vector<std::string> split_lines(std::string_view text);
+
+std::optional<std::vector<std::string>> read_lines(const std::string& path, std::string& error);
+
+// Replaces the file at `path` by `bytes` so that, whatever happens, the file afterwards holds either
+// its old bytes or the new ones: the bytes go to a temporary file beside it ("<path>.tmp"), which
+// is flushed to the disk and renamed over `path`; then the folder itself is flushed. Missing
+// folders are created. On failure the temporary file is removed and `path` is untouched.
+bool write_file_atomic(const std::string& path, std::string_view bytes, std::string& error);
+
+// Renames `path` to the first free name "<path>.<label>-1", "<path>.<label>-2", ... and returns
+// that name; the file itself is kept, never deleted.
+std::optional<std::string> move_aside(const std::string& path, const std::string& label, std::string& error);
+
+}  // namespace engine::files

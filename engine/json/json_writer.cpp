@@ -1,0 +1,57 @@
+#include "engine/json/json_writer.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+std::string JsonWriter::escape(std::string_view s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += char(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+void JsonWriter::separate() {
+  if (after_key_) { after_key_ = false; return; }
+  if (!first_.empty()) {
+    if (!first_.back()) out_ += ',';
+    first_.back() = false;
+  }
+}
+
+JsonWriter& JsonWriter::begin_object() { separate(); out_ += '{'; first_.push_back(true); return *this; }
+JsonWriter& JsonWriter::end_object() { out_ += '}'; first_.pop_back(); return *this; }
+JsonWriter& JsonWriter::begin_array() { separate(); out_ += '['; first_.push_back(true); return *this; }
+JsonWriter& JsonWriter::end_array() { out_ += ']'; first_.pop_back(); return *this; }
+JsonWriter& JsonWriter::key(std::string_view k) { separate(); out_ += escape(k); out_ += ':'; after_key_ = true; return *this; }
+JsonWriter& JsonWriter::value(std::string_view s) { separate(); out_ += escape(s); return *this; }
+JsonWriter& JsonWriter::value(double d) {
+  separate();
+  if (!std::isfinite(d)) { out_ += "null"; return *this; }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", d);
+  out_ += buf;
+  return *this;
+}
+JsonWriter& JsonWriter::value(std::int64_t i) { separate(); out_ += std::to_string(i); return *this; }
+JsonWriter& JsonWriter::value(bool b) { separate(); out_ += b ? "true" : "false"; return *this; }
+JsonWriter& JsonWriter::null() { separate(); out_ += "null"; return *this; }
+JsonWriter& JsonWriter::newline() { out_ += '\n'; return *this; }
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/prefs/prefs_store.h"
+
+#include "engine/core/log.h"
+#include "engine/files/files.h"
+
+namespace engine {
+
+void PrefsStore::open(std::string path) {
+  path_ = std::move(path);
+  delete_all();
+  unusable_file_in_place_ = false;
+  if (!files::exists(path_)) return;
+
+  std::string error;
+  auto bytes = files::read_file(path_, error);
+  if (!bytes) {
+    set_damaged_file_aside(error);
+    return;
+  }
+  auto decoded = store_format::decode(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+  if (!decoded.ok) {
+    set_damaged_file_aside(decoded.error);
+    return;
+  }
+  entries_ = std::move(decoded.entries);
+  index_.reserve(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].key, i);
+}
+
+bool PrefsStore::set_damaged_file_aside(const std::string& why) {
+  std::string error;
+  if (auto aside = files::move_aside(path_, "damaged", error)) {
+    log_line("Preferences store " + path_ + " is unusable (" + why + "); kept as " + *aside + ", starting afresh");
+    unusable_file_in_place_ = false;
+    return true;
+  }
+  log_line("Preferences store " + path_ + " is unusable (" + why + ") and could not be set aside (" + error +
+           "); starting afresh without overwriting it");
+  unusable_file_in_place_ = true;
+  return false;
+}
+
+const PrefsEntry* PrefsStore::find(const std::string& key) const {
+  auto it = index_.find(key);
+  return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
+std::optional<std::int32_t> PrefsStore::get_int(const std::string& key) const {
+  const PrefsEntry* e = find(key);
+  if (!e) return std::nullopt;
+  if (const auto* number = std::get_if<std::int32_t>(&e->value)) return *number;
+  return std::nullopt;
+}
+
+const std::string* PrefsStore::get_string(const std::string& key) const {
+  const PrefsEntry* e = find(key);
+  return e ? std::get_if<std::string>(&e->value) : nullptr;
+}
+
+void PrefsStore::set(const std::string& key, std::variant<std::int32_t, std::string> value) {
+  auto [it, added] = index_.try_emplace(key, entries_.size());
+  if (added) {
+    entries_.push_back(PrefsEntry{key, std::move(value)});
+  } else {
+    entries_[it->second].value = std::move(value);
+  }
+}
+
+void PrefsStore::set_int(const std::string& key, std::int32_t value) { set(key, value); }
+
+void PrefsStore::set_string(const std::string& key, std::string value) { set(key, std::move(value)); }
+
+void PrefsStore::delete_all() {
+  entries_.clear();
+  index_.clear();
+}
+
+bool PrefsStore::write_to_disk() {
+  if (path_.empty()) {
+    log_line("Preferences store has no file to be written to");
+    return false;
+  }
+  if (unusable_file_in_place_ && !set_damaged_file_aside("found unusable when opened")) return false;
+  auto bytes = store_format::encode(entries_);
+  std::string error;
+  if (!files::write_file_atomic(path_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                error)) {
+    log_line("Impossible to save the preferences store: " + error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

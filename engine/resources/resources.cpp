@@ -1,0 +1,122 @@
+#include "engine/resources/resources.h"
+
+#include <cstdio>
+
+#include "engine/assets/image_decode.h"
+#include "engine/assets/mesh_file.h"
+#include "engine/assets/texture_file.h"
+#include "engine/core/log.h"
+#include "engine/resources/material_file.h"
+
+namespace engine {
+namespace {
+const char* const builtin_bundle = "builtin.bndl";
+}
+
+std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::vector<std::uint8_t> out;
+  std::uint8_t buf[1 << 16];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.insert(out.end(), buf, buf + n);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  if (!ok) return std::nullopt;
+  return out;
+}
+
+std::optional<Bundle> load_bundle_file(const std::string& path, const std::string& name) {
+  auto bytes = read_whole_file(path);
+  if (!bytes) {
+    log_line("bundle " + name + " rejected: cannot read " + path);
+    return std::nullopt;
+  }
+  std::string why;
+  auto b = Bundle::parse(std::move(*bytes), &why);
+  if (!b) log_line("bundle " + name + " rejected: " + why);
+  return b;
+}
+
+MeshPtr mesh_from_entry(const Bundle::Entry* e) {
+  if (!e || e->kind != EntryKind::mesh) return nullptr;
+  std::string why;
+  auto data = decode_mesh(e->data.data(), e->data.size(), &why);
+  if (!data) {
+    log_line("mesh " + e->name + " is damaged: " + why);
+    return nullptr;
+  }
+  return Mesh::from_data(*data, e->name);
+}
+
+TexturePtr texture_from_entry(const Bundle::Entry* e) {
+  if (!e || (e->kind != EntryKind::texture && e->kind != EntryKind::png)) return nullptr;
+  std::string why;
+  auto data = e->kind == EntryKind::texture ? decode_texture(e->data.data(), e->data.size(), &why)
+                                            : decode_image(e->data.data(), e->data.size(), &why);
+  if (!data) {
+    log_line("texture " + e->name + " is damaged: " + why);
+    return nullptr;
+  }
+  auto t = std::make_shared<Texture>();
+  t->name = e->name;
+  t->data = std::move(*data);
+  return t;
+}
+
+bool Resources::load_builtin(const std::string& assets_dir) {
+  clear();
+  auto b = load_bundle_file(assets_dir + "/" + builtin_bundle, builtin_bundle);
+  if (!b) return false;
+  builtin_.emplace(std::move(*b));
+  return true;
+}
+
+void Resources::set_builtin(Bundle bundle) {
+  clear();
+  builtin_.emplace(std::move(bundle));
+}
+
+void Resources::clear() {
+  builtin_.reset();
+  meshes_.clear();
+  textures_.clear();
+  materials_.clear();
+}
+
+const Bundle::Entry* Resources::entry(std::string_view path) const { return builtin_ ? builtin_->find(path) : nullptr; }
+
+MeshPtr Resources::mesh(std::string_view path) {
+  if (auto it = meshes_.find(path); it != meshes_.end()) return it->second;
+  MeshPtr m = mesh_from_entry(entry(path));
+  meshes_.emplace(std::string(path), m);
+  return m;
+}
+
+TexturePtr Resources::texture(std::string_view path) {
+  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  TexturePtr t = texture_from_entry(entry(path));
+  textures_.emplace(std::string(path), t);
+  return t;
+}
+
+MaterialPtr Resources::material(std::string_view path) {
+  if (auto it = materials_.find(path); it != materials_.end()) return it->second;
+  MaterialPtr m;
+  const Bundle::Entry* e = entry(path);
+  if (e && e->kind == EntryKind::material) {
+    MaterialSource src = parse_material(std::string_view(reinterpret_cast<const char*>(e->data.data()), e->data.size()),
+                                        std::string(path));
+    for (const auto& p : src.problems) log_line("material " + std::string(path) + ": " + p);
+    m = std::make_shared<Material>(std::move(src.material));
+    if (!src.texture_path.empty()) m->texture = texture(src.texture_path);
+  }
+  materials_.emplace(std::string(path), m);
+  return m;
+}
+
+Resources& resources() {
+  static Resources r;
+  return r;
+}
+
+}  // namespace engine

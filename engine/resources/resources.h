@@ -1,0 +1,50 @@
+#pragma once
+// Built-in resources by path ("menu.pak/menub", "mat/menu", "interface.pak/banka-white", ...), read
+// from the bundle "builtin.bndl" beside the program, decoded on first use and shared afterwards.
+// A missing resource, or one of another kind, is absent (null), never an error.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/bundles/bundle.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// Decoding one bundle entry (the built-in bundle's or any other's). Null when absent, of another
+// kind, or damaged (damage is logged once with the entry's name).
+MeshPtr mesh_from_entry(const Bundle::Entry* e);
+TexturePtr texture_from_entry(const Bundle::Entry* e);
+
+class Resources {
+ public:
+  // Reads `<assets_dir>/builtin.bndl`; false (logged) when it is missing or damaged: every lookup
+  // then finds nothing.
+  bool load_builtin(const std::string& assets_dir);
+  void set_builtin(Bundle bundle);
+  void clear();
+
+  const Bundle::Entry* entry(std::string_view path) const;
+  MeshPtr mesh(std::string_view path);
+  TexturePtr texture(std::string_view path);
+  MaterialPtr material(std::string_view path);
+
+ private:
+  std::optional<Bundle> builtin_;
+  std::map<std::string, MeshPtr, std::less<>> meshes_;
+  std::map<std::string, TexturePtr, std::less<>> textures_;
+  std::map<std::string, MaterialPtr, std::less<>> materials_;
+};
+
+Resources& resources();
+
+// Reads a whole file; empty optional when it cannot be read.
+std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path);
+// Reads and checks a bundle file; logs "bundle <name> rejected: <reason>" on failure.
+std::optional<Bundle> load_bundle_file(const std::string& path, const std::string& name);
+
+}  // namespace engine

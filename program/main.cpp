@@ -1,0 +1,105 @@
+// `dots`: reads the command line, chooses a host, runs the game, writes the dumps.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/host/headless/headless_host.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_dump.h"
+#include "program/options.h"
+#include "program/run_loop.h"
+#include "program/script.h"
+#include "shell/boot.h"
+
+namespace {
+
+int fail(const std::string& message) {
+  std::cerr << "dots: " << message << "\n";
+  return 2;
+}
+
+bool read_file(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+bool write_file(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return bool(out.flush());
+}
+
+std::string program_dir(const char* argv0) {
+  std::string p = argv0 ? argv0 : "";
+  const auto slash = p.rfind('/');
+  return slash == std::string::npos ? "." : p.substr(0, slash);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  program::ParseResult parsed = program::parse_options(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "dots: " << parsed.error << "\n" << program::usage();
+    return 2;
+  }
+  const program::Options& opt = parsed.options;
+  if (opt.help) {
+    std::cout << program::usage();
+    return 0;
+  }
+
+  program::LoopLimits limits;
+  limits.frames = opt.frames;
+  if (!opt.script.empty()) {
+    std::string text;
+    if (!read_file(opt.script, text)) return fail("cannot read script '" + opt.script + "'");
+    program::Script script = program::parse_script(text);
+    if (!script.error.empty()) return fail(script.error);
+    limits.script.emplace(std::move(script));
+  } else if (opt.frames < 0 && opt.headless) {
+    limits.script.emplace(program::Script{});  // nothing to play: one frame, then quit
+  }
+
+  engine::Device& dev = engine::device();
+  dev.width = opt.width;
+  dev.height = opt.height;
+  dev.dpi = opt.dpi;
+  dev.language = opt.lang.empty() ? program::environment_language() : opt.lang;
+  dev.tv = opt.tv;
+  dev.data_dir = opt.data_dir.empty() ? program::default_data_dir() : opt.data_dir;
+  dev.assets_dir = opt.assets_dir.empty() ? program_dir(argc > 0 ? argv[0] : nullptr) + "/assets" : opt.assets_dir;
+  engine::random().seed(opt.seed);
+
+  if (!opt.screenshot.empty()) return fail("--screenshot needs the window renderer, which this build does not have yet");
+  engine::HeadlessHost host(opt.dt);
+
+  engine::Scene scene;
+  engine::Input& input = engine::input();
+  shell::BootOptions boot;
+  boot.prefs = opt.prefs;
+  if (!shell::boot(scene, boot)) return fail("the game could not start");
+
+  const long frames = program::run_loop(host, scene, input, limits);
+  scene.notify_quit();
+
+  int status = 0;
+  if (!opt.dump_scene.empty() && !write_file(opt.dump_scene, engine::dump_scene_json(scene, frames))) {
+    engine::log_line("cannot write the scene dump to " + opt.dump_scene);
+    status = 1;
+  }
+  if (!opt.dump_prefs.empty() && !write_file(opt.dump_prefs, shell::dump_prefs_json())) {
+    engine::log_line("cannot write the preferences dump to " + opt.dump_prefs);
+    status = 1;
+  }
+  return status;
+}

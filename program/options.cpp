@@ -1,0 +1,147 @@
+#include "program/options.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace program {
+namespace {
+
+bool parse_long(const std::string& s, long& out) {
+  if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-')) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (errno || *end) return false;
+  out = v;
+  return true;
+}
+
+bool parse_float(const std::string& s, float& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const float v = std::strtof(s.c_str(), &end);
+  if (errno || *end || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+// Integer when the whole text parses as a 32-bit integer, else a string.
+std::variant<int, std::string> pref_value(const std::string& s) {
+  long v = 0;
+  if (parse_long(s, v) && v >= -2147483648L && v <= 2147483647L) return int(v);
+  return s;
+}
+
+}  // namespace
+
+std::string usage() {
+  return "usage: dots [--headless] [--data-dir DIR] [--assets DIR] [--size WxH] [--dpi N] [--lang CODE] [--tv]\n"
+         "            [--seed N] [--dt S] [--frames N] [--pref KEY=VALUE]... [--script FILE]\n"
+         "            [--dump-scene FILE] [--dump-prefs FILE] [--screenshot FILE] [--demo]\n";
+}
+
+ParseResult parse_options(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  using Handler = std::function<std::string(const std::string&)>;  // returns an error or ""
+  const std::map<std::string, Handler> with_value = {
+      {"--data-dir", [&](const std::string& v) { o.data_dir = v; return std::string(); }},
+      {"--assets", [&](const std::string& v) { o.assets_dir = v; return std::string(); }},
+      {"--size", [&](const std::string& v) {
+         const auto x = v.find('x');
+         long w = 0, h = 0;
+         if (x == std::string::npos || !parse_long(v.substr(0, x), w) || !parse_long(v.substr(x + 1), h) ||
+             w < 1 || h < 1 || w > 16384 || h > 16384)
+           return std::string("--size wants WxH with sides 1..16384, got '" + v + "'");
+         o.width = int(w);
+         o.height = int(h);
+         return std::string();
+       }},
+      {"--dpi", [&](const std::string& v) {
+         if (!parse_float(v, o.dpi) || o.dpi <= 0) return std::string("--dpi wants a positive number, got '" + v + "'");
+         return std::string();
+       }},
+      {"--lang", [&](const std::string& v) {
+         if (v.empty()) return std::string("--lang wants a language code");
+         o.lang = v;
+         return std::string();
+       }},
+      {"--seed", [&](const std::string& v) {
+         long s = 0;
+         if (!parse_long(v, s) || s < 0 || s > 4294967295L) return std::string("--seed wants a number 0..4294967295, got '" + v + "'");
+         o.seed = unsigned(s);
+         o.seed_given = true;
+         return std::string();
+       }},
+      {"--dt", [&](const std::string& v) {
+         if (!parse_float(v, o.dt) || o.dt <= 0 || o.dt > 1) return std::string("--dt wants seconds in (0, 1], got '" + v + "'");
+         o.dt_given = true;
+         return std::string();
+       }},
+      {"--frames", [&](const std::string& v) {
+         if (!parse_long(v, o.frames) || o.frames < 0) return std::string("--frames wants a count >= 0, got '" + v + "'");
+         return std::string();
+       }},
+      {"--pref", [&](const std::string& v) {
+         const auto eq = v.find('=');
+         if (eq == std::string::npos || eq == 0) return std::string("--pref wants KEY=VALUE, got '" + v + "'");
+         o.prefs.emplace_back(v.substr(0, eq), pref_value(v.substr(eq + 1)));
+         return std::string();
+       }},
+      {"--script", [&](const std::string& v) { o.script = v; return std::string(); }},
+      {"--dump-scene", [&](const std::string& v) { o.dump_scene = v; return std::string(); }},
+      {"--dump-prefs", [&](const std::string& v) { o.dump_prefs = v; return std::string(); }},
+      {"--screenshot", [&](const std::string& v) { o.screenshot = v; return std::string(); }},
+  };
+  const std::map<std::string, bool*> flags = {
+      {"--headless", &o.headless}, {"--tv", &o.tv}, {"--demo", &o.demo}, {"--help", &o.help}, {"-h", &o.help}};
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (auto f = flags.find(a); f != flags.end()) {
+      *f->second = true;
+      continue;
+    }
+    auto h = with_value.find(a);
+    if (h == with_value.end()) {
+      r.error = "unknown option '" + a + "'";
+      return r;
+    }
+    if (i + 1 >= args.size()) {
+      r.error = "option '" + a + "' needs a value";
+      return r;
+    }
+    if (std::string err = h->second(args[++i]); !err.empty()) {
+      r.error = err;
+      return r;
+    }
+  }
+  if (o.headless && !o.screenshot.empty())
+    r.error = "--screenshot needs the renderer and cannot be used with --headless";
+  return r;
+}
+
+std::string default_data_dir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/dots";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/dots";
+  return ".dots-data";
+}
+
+std::string environment_language() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (!v || !*v || std::string(v) == "C" || std::string(v) == "POSIX") continue;
+    std::string code;
+    for (const char* p = v; *p && *p != '_' && *p != '.' && *p != '@' && *p != '-'; ++p)
+      code += char(std::tolower(static_cast<unsigned char>(*p)));
+    if (!code.empty()) return code;
+  }
+  return "en";
+}
+
+}  // namespace program

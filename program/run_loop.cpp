@@ -1,0 +1,60 @@
+#include "program/run_loop.h"
+
+#include "engine/core/app_control.h"
+#include "engine/core/device.h"
+#include "engine/core/time.h"
+#include "engine/render/change_counter.h"
+#include "engine/scene/scene.h"
+
+namespace program {
+namespace {
+
+// Applies one host event; false when it asks the program to quit.
+bool apply(const engine::HostEvent& e, engine::Scene& scene, engine::Input& input) {
+  using K = engine::HostEvent::Kind;
+  switch (e.kind) {
+    case K::input: input.apply(e.input); break;
+    case K::resize:
+      // A zero-sized (minimised) window keeps the last good size: nothing ever divides by zero.
+      if (e.width > 0 && e.height > 0) {
+        engine::device().width = e.width;
+        engine::device().height = e.height;
+        scene.pointer().set_screen(float(e.width), float(e.height));
+        engine::mark_visual_change();
+      }
+      break;
+    case K::focus: scene.notify_focus(e.focused); break;
+    case K::pause: scene.notify_pause(true); break;
+    case K::resume: scene.notify_pause(false); break;
+    case K::quit: return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+long run_loop(engine::Host& host, engine::Scene& scene, engine::Input& input, LoopLimits& limits) {
+  std::vector<engine::HostEvent> events;
+  long frames = 0;
+  scene.pointer().set_screen(float(engine::device().width), float(engine::device().height));
+  while (limits.frames < 0 || frames < limits.frames) {
+    input.begin_frame();
+    events.clear();
+    host.poll(events);
+    if (limits.script) {
+      const bool more = limits.script->next_frame(scene, engine::device().width, engine::device().height, events);
+      if (!more && limits.frames < 0) break;
+    }
+    bool quit = false;
+    for (const auto& e : events)
+      if (!apply(e, scene, input)) quit = true;
+    if (quit) break;
+    scene.frame(host.next_frame_step(), input);
+    host.present(scene);
+    ++frames;
+    if (engine::quit_requested()) break;
+  }
+  return frames;
+}
+
+}  // namespace program

@@ -1,0 +1,99 @@
+#include "shell/app.h"
+
+#include "engine/picking/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/object.h"
+#include "shell/assets_loader.h"
+#include "toolkit/builders.h"
+
+namespace {
+
+// An own copy of a built-in material with another texture and a later render queue.
+engine::MaterialPtr menu_material(const engine::TexturePtr& texture, int queue_offset, const char* base = "mat/menu") {
+  engine::MaterialPtr shared = engine::resources().material(base);
+  auto m = shared ? std::make_shared<engine::Material>(*shared) : std::make_shared<engine::Material>();
+  m->texture = texture;
+  m->queue += queue_offset;
+  m->name = base;
+  return m;
+}
+
+// Sizes of the dot planes and of the ordinary dots' smaller collider.
+constexpr float dot_w = 0.816f, dot_h = 0.73304f, dot_math_w = 1.5170746f, dot_dy = 0.015f;
+constexpr float dot_col_w = 0.618f, dot_col_h = 0.5871f;
+
+// The play screen's depths: the background, the plane of the line pictures, the page.
+constexpr float background_distance = 50;
+constexpr float picture_w = 45.1644f, picture_h = 39.8124f, picture_z = -51.587f;
+constexpr engine::Vec3 level_position{-22.787f, -20.087f, -51.121f};
+constexpr int raycast_layer = 8;
+
+// The background picture: 2048 x 2048 texture, picture in its upper 2048 x 1152.
+constexpr float bg_side = 2048, bg_picture_h = 1152, bg_picture_bottom = 0.4375f, wide_ratio = 16.0f / 9.0f;
+
+}  // namespace
+
+void app::background_uv(float x, float y, float out[4]) {
+  const float r = x / y;
+  if (r <= wide_ratio) {
+    const float c = (bg_side - bg_picture_h * r) / 2;
+    out[0] = c / bg_side;
+    out[1] = bg_picture_bottom;
+    out[2] = (bg_side - c) / bg_side;
+    out[3] = 1;
+  } else {
+    out[0] = 0;
+    out[1] = bg_picture_bottom;
+    out[2] = 1;
+    out[3] = (bg_side * y / x - bg_picture_h + bg_side) / bg_side;
+  }
+}
+
+void app::load_cache() {
+  auto& res = engine::resources();
+  mat_modes = menu_material(res.texture("menu.pak/modes"), 5);
+  mat_settings = menu_material(res.texture("menu.pak/settingsb"), 5);
+  mat_math = menu_material(res.texture("menu.pak/mathb"), 5);
+  mat_pages = menu_material(res.texture("menu.pak/pagesb"), 7);
+  mesh_dot = l::CreatePlaneMesh(dot_w, dot_h, 0, 0, dot_dy);
+  mesh_dotmath = l::CreatePlaneMesh(dot_math_w, dot_h, 0, 0, dot_dy);
+  mesh_dot_col = l::CreatePlaneMesh(dot_col_w, dot_col_h, 0, 0, 0);
+  tex_level_void = res.texture("interface.pak/void");
+  tex = res.texture("menu.pak/menub");
+  mat_menu = menu_material(tex, 3);
+  mat_menu2 = menu_material(tex, 4);
+  mat_menu3 = menu_material(tex, 5);
+  mat_menu4 = menu_material(tex, 6);
+  mat_ad = menu_material(res.texture(small ? "menu.pak/ad_small" : "menu.pak/ad_big"), 7);
+  engine::TexturePtr buttons = res.texture("interface.pak/buttonsb");
+  mat_but = menu_material(buttons, 0);
+  mat_dots = menu_material(buttons, 1);
+}
+
+void app::create_game() {
+  load_cache();
+  engine::Object& root = object();
+
+  engine::Object& level = l::addObj(root, "level", level_position.x, level_position.y, level_position.z, 0, 180, 0);
+  (void)level;
+
+  engine::Object& fon = l::addObj(root, "fon");
+  l::addCol(fon, "fon");
+  fon.layer = raycast_layer;
+  fon.is_static = true;
+  const float x = l::get_x_coord(background_distance), y = l::get_y_coord(background_distance);
+  l::setMesh(fon, l::CreatePlaneMesh(2 * x, 2 * y, -background_distance));
+  if (AssetsLoader* loader = res.get()) l::addShMat(fon, loader->mat_fon);
+  if (x > 0 && y > 0) {
+    float uv[4];
+    background_uv(x, y, uv);
+    l::uv_qremap(fon, uv);
+  }
+
+  engine::Object& bg = l::addObj(root, "bg-level");
+  bg.is_static = true;
+  l::setMesh(bg, l::CreatePlaneMesh(picture_w, picture_h, picture_z));
+  l::addMatTex(bg, "mat/level-bg", "interface.pak/void");
+  l::chTex(bg, "interface.pak/void");
+}

@@ -1,0 +1,24 @@
+#pragma once
+// This game's application: its resource cache and its play screen.
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+#include "shell/appg.h"
+
+class app : public appg {
+ public:
+  // The resource cache, refilled at every build of the play screen.
+  static inline engine::MaterialPtr mat_modes, mat_settings, mat_math, mat_pages;
+  static inline engine::MeshPtr mesh_dot, mesh_dotmath, mesh_dot_col;
+  static inline engine::TexturePtr tex_level_void, tex;
+  static inline engine::MaterialPtr mat_menu, mat_menu2, mat_menu3, mat_menu4, mat_ad, mat_but, mat_dots;
+  static inline engine::TexturePtr tex_level_s1, tex_level_s2, tex_level_s3;
+
+  void load_cache() override;
+  void create_game() override;
+  const char* type_name() const override { return "app"; }
+
+  // The background's texture rectangle for a view of half-extents x by y (the picture fills the
+  // upper 2048 x 1152 of its 2048 x 2048 texture).
+  static void background_uv(float x, float y, float out[4]);
+};

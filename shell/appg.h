@@ -1,0 +1,43 @@
+#pragma once
+// The application behaviour every edition shares: start-up order, the per-frame driver (Back key,
+// rebuild test), the rebuild of the play screen, and saving on pause, resume and quit.
+#include <memory>
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/handle.h"
+#include "storage/config.h"
+
+class Config;
+class AssetsLoader;
+class PageLoader;
+
+class appg : public engine::Behaviour {
+ public:
+  static inline std::unique_ptr<Config> cfg;
+  static inline engine::Handle<AssetsLoader> res;
+  static inline engine::Handle<PageLoader> page;
+  static inline bool recreate = true;
+
+  int id = 0;          // profile the play screen was last built for
+  bool small = false;  // compact layout the play screen was last built for
+  bool first = true;   // the first build of this process has not finished yet
+
+  // Fills the resource cache; builds the play screen.
+  virtual void load_cache() = 0;
+  virtual void create_game() = 0;
+
+  void awake() override;
+  void update() override;
+  void on_focus(bool focused) override;
+  void on_pause(bool paused) override;
+  void on_quit() override;
+
+  // Starts the creation task.
+  void base_create_game();
+  void init_first_app();
+  void init_app();
+
+ private:
+  void rebuild();
+  void save();
+};

@@ -1,0 +1,60 @@
+#include "shell/boot.h"
+
+#include "engine/core/device.h"
+#include "engine/json/json_writer.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "shell/app.h"
+#include "shell/gl.h"
+#include "storage/game_hooks.h"
+#include "storage/stored_values.h"
+
+namespace shell {
+
+namespace {
+// The camera sits 0.1 in front of the plane z = -100 and looks along +z.
+constexpr engine::Vec3 camera_position{0, 0, -100.1f};
+
+void connect_storage() {
+  StorageHooks& h = storage_hooks();
+  h.is_tv = [] { return engine::device().tv; };
+  h.use_tv_input = [] {
+    glg::input = glg::Input::Controller;
+    glg::device = glg::Device::Console;
+  };
+  h.time = [] { return glg::time; };
+}
+}  // namespace
+
+bool boot(engine::Scene& scene, const BootOptions& options) {
+  connect_storage();
+  l::open_prefs(engine::device().data_dir);
+  for (const auto& [key, value] : options.prefs) {
+    if (const int* i = std::get_if<int>(&value)) l::prefs().set_int(key, *i);
+    else l::prefs().set_string(key, std::get<std::string>(value));
+  }
+  engine::resources().load_builtin(engine::device().assets_dir);
+
+  engine::Object& cam = scene.create("camera");
+  cam.set_local_position(camera_position);
+  cam.add<engine::Camera>();
+  scene.keep_alive(cam);
+  engine::Object& root = scene.create("app");
+  root.add<app>();
+  return true;
+}
+
+std::string dump_prefs_json() {
+  engine::JsonWriter j;
+  j.begin_object();
+  for (const auto& e : l::prefs().entries()) {
+    j.newline().key(e.key);
+    if (const auto* i = std::get_if<std::int32_t>(&e.value)) j.value(std::int64_t(*i));
+    else j.value(std::get<std::string>(e.value));
+  }
+  j.newline().end_object();
+  return j.str() + "\n";
+}
+
+}  // namespace shell

@@ -1,0 +1,34 @@
+#pragma once
+// Loads one asset bundle by name from the assets folder and hands it to its subclass.
+// A failed or rejected load is logged and leaves the loader as it was (still holding its previous
+// bundle) and ready for the next request.
+#include <memory>
+#include <string>
+
+#include "engine/bundles/bundle.h"
+#include "engine/scene/behaviour.h"
+
+class BundleLoader : public engine::Behaviour {
+ public:
+  bool complete = false;         // a bundle has been loaded at least once
+  bool pack_is_loading = false;  // a request is under way
+  std::shared_ptr<const engine::Bundle> bundle;
+  std::string bundle_name;       // file name of the bundle held
+  std::string name_s;            // file name of the bundle being loaded
+  // The last request failed (the file is missing or was rejected); cleared by the next success.
+  bool failed = false;
+
+  // The file name of the bundle wanted now.
+  virtual std::string name() = 0;
+  // Called once the wanted bundle is held (freshly loaded or already there).
+  virtual void post_load() = 0;
+
+  void start() override { load_bundle(); }
+  // Starts the load task.
+  void load_bundle();
+  // One named entry of the held bundle, or null.
+  const engine::Bundle::Entry* asset(std::string_view entry) const { return bundle ? bundle->find(entry) : nullptr; }
+
+ private:
+  void finish_load();
+};

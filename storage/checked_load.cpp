@@ -1,0 +1,36 @@
+#include "storage/checked_load.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "storage/stored_values.h"
+
+namespace stored {
+namespace {
+void log_replaced(const std::string& key, int value, int replacement) {
+  engine::log_line("Stored value " + key + "=" + std::to_string(value) + " is out of range; using " +
+                   std::to_string(replacement));
+}
+}  // namespace
+
+int load_in_range(const std::string& key, int lo, int hi, int fallback) {
+  int value = l::load_int(key, fallback);
+  if (value >= lo && value <= hi) return value;
+  log_replaced(key, value, fallback);
+  return fallback;
+}
+
+int load_count(const std::string& key, int fallback) {
+  int value = l::load_int(key, fallback);
+  int usable = std::clamp(value, 0, kMaxCount);
+  if (usable != value) log_replaced(key, value, usable);
+  return usable;
+}
+
+int load_switch(const std::string& key) {
+  int value = l::load_int(key, 0);
+  if (value != 0 && value != 1) log_replaced(key, value, 0);
+  return value == 1 ? 1 : 0;
+}
+
+}  // namespace stored

@@ -1,0 +1,160 @@
+// Damaged and foreign bundles are refused with a reason, never half-read. The inputs are written
+// field by field, as the format's documentation lays them out, independently of the packer.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/bundles/bundle.h"
+#include "tools/bundle/bundle_writer.h"
+
+namespace engine {
+namespace {
+
+using ::testing::HasSubstr;
+using Bytes = std::vector<std::uint8_t>;
+
+void put_u32(Bytes& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+}
+
+struct RawEntry {
+  std::string name;
+  std::uint32_t kind = std::uint32_t(EntryKind::text);
+  std::uint32_t at = 0;  // offset into the data area
+  std::uint32_t size = 0;
+  std::optional<std::uint32_t> name_size;        // instead of name.size()
+  std::optional<std::uint32_t> absolute_offset;  // instead of the data area's start + at
+};
+
+// A bundle as the documentation describes it, with every field open to damage.
+struct RawBundle {
+  std::string magic = "DBND";
+  std::uint32_t version = 1;
+  std::optional<std::uint32_t> count;       // instead of entries.size()
+  std::optional<std::uint32_t> total_size;  // instead of the real size
+  std::vector<RawEntry> entries;
+  Bytes data;  // the data area
+
+  Bytes bytes() const {
+    std::size_t data_begin = 16;
+    for (const auto& e : entries) data_begin += 16 + e.name.size();
+    Bytes out(magic.begin(), magic.end());
+    put_u32(out, version);
+    put_u32(out, count.value_or(std::uint32_t(entries.size())));
+    put_u32(out, total_size.value_or(std::uint32_t(data_begin + data.size())));
+    for (const auto& e : entries) {
+      put_u32(out, e.name_size.value_or(std::uint32_t(e.name.size())));
+      out.insert(out.end(), e.name.begin(), e.name.end());
+      put_u32(out, e.kind);
+      put_u32(out, e.absolute_offset.value_or(std::uint32_t(data_begin + e.at)));
+      put_u32(out, e.size);
+    }
+    out.insert(out.end(), data.begin(), data.end());
+    return out;
+  }
+};
+
+// The page background and the music, five bytes of data.
+RawBundle valid_bundle() {
+  RawBundle b;
+  b.entries = {{"fon", std::uint32_t(EntryKind::texture), 0, 3, {}, {}}, {"music", std::uint32_t(EntryKind::sound), 3, 2, {}, {}}};
+  b.data = {10, 11, 12, 20, 21};
+  return b;
+}
+
+std::string rejection(const Bytes& bytes) {
+  std::string error;
+  const auto bundle = Bundle::parse(bytes, &error);
+  return bundle ? "accepted" : error;
+}
+
+TEST(BundleDamage, TheValidFixtureIsWhatThePackerWrites) {
+  const auto packed = encode_bundle({{"music", EntryKind::sound, {20, 21}}, {"fon", EntryKind::texture, {10, 11, 12}}});
+  EXPECT_EQ(*packed, valid_bundle().bytes());
+  EXPECT_EQ(rejection(valid_bundle().bytes()), "accepted");
+}
+
+TEST(BundleDamage, EachDamageIsRefusedWithItsReason) {
+  using Damage = std::function<void(RawBundle&)>;
+  const struct {
+    const char* label;
+    Damage damage;
+    const char* reason;
+  } cases[] = {
+      {"wrong magic", [](RawBundle& b) { b.magic = "DBNX"; }, "not a bundle (wrong magic)"},
+      {"a texture file", [](RawBundle& b) { b.magic = "DTEX"; }, "not a bundle (wrong magic)"},
+      {"version 0", [](RawBundle& b) { b.version = 0; }, "unsupported version 0"},
+      {"a newer version", [](RawBundle& b) { b.version = 2; }, "unsupported version 2"},
+      {"size field too small", [](RawBundle& b) { b.total_size = 60; }, "header says 60 bytes but there are 61"},
+      {"size field too large", [](RawBundle& b) { b.total_size = 0xFFFFFFFF; }, "truncated or padded"},
+      {"huge entry count", [](RawBundle& b) { b.count = 0xFFFFFFFF; }, "too many entries (4294967295, at most 4096)"},
+      {"one entry over the cap", [](RawBundle& b) { b.count = 4097; }, "too many entries"},
+      {"more entries than the table holds", [](RawBundle& b) { b.count = 3; }, "entry table runs past the end"},
+      {"name size past the end", [](RawBundle& b) { b.entries[1].name_size = 0xFFFFFFF0; }, "entry table runs past the end"},
+      {"name size cuts into the next record", [](RawBundle& b) { b.entries[1].name_size = 40; }, "entry table runs past the end"},
+      {"empty name", [](RawBundle& b) { b.entries[0].name = ""; }, "entry 0: empty name"},
+      {"name too long", [](RawBundle& b) { b.entries[1].name = std::string(1025, 'm'); }, "entry 1: name of 1025 bytes (at most 1024)"},
+      {"NUL in a name", [](RawBundle& b) { b.entries[0].name = std::string("f\0n", 3); }, "entry 0: name contains a NUL byte"},
+      {"line break in a name", [](RawBundle& b) { b.entries[0].name = "f\nn"; }, "entry 0: name contains a control character"},
+      {"overlong UTF-8", [](RawBundle& b) { b.entries[0].name = "\xC0\xAF"; }, "entry 0: name is not valid UTF-8"},
+      {"lone continuation byte", [](RawBundle& b) { b.entries[0].name = "f\x80n"; }, "not valid UTF-8"},
+      {"UTF-16 surrogate", [](RawBundle& b) { b.entries[0].name = "\xED\xA0\x80"; }, "not valid UTF-8"},
+      {"beyond U+10FFFF", [](RawBundle& b) { b.entries[0].name = "\xF4\x90\x80\x80"; }, "not valid UTF-8"},
+      {"sequence cut short", [](RawBundle& b) { b.entries[1].name = "mus\xE2\x82"; }, "entry 1: name is not valid UTF-8"},
+      {"Latin-1 name", [](RawBundle& b) { b.entries[0].name = "caf\xE9"; }, "not valid UTF-8"},
+      {"kind 0", [](RawBundle& b) { b.entries[0].kind = 0; }, "entry 'fon': unknown kind 0"},
+      {"kind after the last", [](RawBundle& b) { b.entries[1].kind = 9; }, "entry 'music': unknown kind 9"},
+      {"offset past the end", [](RawBundle& b) { b.entries[1].absolute_offset = 62; }, "entry 'music': data at 62, 2 bytes, lies outside the data area (56 to 61)"},
+      {"size past the end", [](RawBundle& b) { b.entries[1].size = 3; }, "entry 'music': data at 59, 3 bytes, lies outside"},
+      {"offset + size wraps around", [](RawBundle& b) { b.entries[0].absolute_offset = 0xFFFFFFF0; b.entries[0].size = 0x20; }, "lies outside"},
+      {"size wraps around", [](RawBundle& b) { b.entries[0].size = 0xFFFFFFFF; }, "lies outside"},
+      {"data in the header", [](RawBundle& b) { b.entries[0].absolute_offset = 0; }, "entry 'fon': data at 0, 3 bytes, lies outside"},
+      {"data in the entry table", [](RawBundle& b) { b.entries[1].absolute_offset = 40; }, "lies outside"},
+      {"duplicate names", [](RawBundle& b) { b.entries[1].name = "fon"; }, "duplicate entry name 'fon'"},
+  };
+  for (const auto& c : cases) {
+    RawBundle raw = valid_bundle();
+    c.damage(raw);
+    EXPECT_THAT(rejection(raw.bytes()), HasSubstr(c.reason)) << c.label;
+  }
+}
+
+TEST(BundleDamage, EveryTruncationIsRefused) {
+  const Bytes whole = valid_bundle().bytes();
+  for (std::size_t size = 0; size < whole.size(); ++size) {
+    const std::string why = rejection(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(size)));
+    EXPECT_NE(why, "accepted") << size;
+    EXPECT_FALSE(why.empty()) << size;
+  }
+}
+
+TEST(BundleDamage, TrailingBytesAreRefused) {
+  Bytes padded = valid_bundle().bytes();
+  padded.push_back(0);
+  EXPECT_THAT(rejection(padded), HasSubstr("truncated or padded"));
+}
+
+TEST(BundleDamage, WhatTheDocumentationAllowsIsAccepted) {
+  using Variant = std::function<void(RawBundle&)>;
+  const struct {
+    const char* label;
+    Variant variant;
+  } cases[] = {
+      {"entries not in name order", [](RawBundle& b) { std::swap(b.entries[0], b.entries[1]); }},
+      {"two entries sharing bytes", [](RawBundle& b) { b.entries[1].at = 1; }},
+      {"an empty entry at the very end", [](RawBundle& b) { b.entries[1].at = 5; b.entries[1].size = 0; }},
+      {"bytes no entry uses", [](RawBundle& b) { b.entries[0].size = 1; }},
+  };
+  for (const auto& c : cases) {
+    RawBundle raw = valid_bundle();
+    c.variant(raw);
+    EXPECT_EQ(rejection(raw.bytes()), "accepted") << c.label;
+  }
+}
+
+}  // namespace
+}  // namespace engine

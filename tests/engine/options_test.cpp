@@ -1,0 +1,60 @@
+// The command line: every option parses, and every wrong one is named.
+#include <gtest/gtest.h>
+
+#include "program/options.h"
+
+namespace {
+
+using program::parse_options;
+
+TEST(Options, EveryOptionParses) {
+  const auto r = parse_options({"--headless", "--data-dir", "/d", "--assets", "/a", "--size", "720x1280", "--dpi",
+                                "320", "--lang", "ru", "--tv", "--seed", "42", "--dt", "0.02", "--frames", "9",
+                                "--pref", "music=2", "--pref", "name=Ann=1", "--script", "s.txt", "--dump-scene",
+                                "s.json", "--dump-prefs", "p.json", "--demo"});
+  ASSERT_EQ(r.error, "");
+  const auto& o = r.options;
+  EXPECT_TRUE(o.headless && o.tv && o.demo);
+  EXPECT_EQ(o.width, 720);
+  EXPECT_EQ(o.height, 1280);
+  EXPECT_EQ(o.lang, "ru");
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_FLOAT_EQ(o.dt, 0.02f);
+  EXPECT_EQ(o.frames, 9);
+  ASSERT_EQ(o.prefs.size(), 2u);
+  EXPECT_EQ(std::get<int>(o.prefs[0].second), 2);
+  EXPECT_EQ(o.prefs[1].first, "name");
+  EXPECT_EQ(std::get<std::string>(o.prefs[1].second), "Ann=1");
+}
+
+TEST(Options, PrefValuesAreIntegersOnlyWhenTheyParseAsOne) {
+  struct Case { const char* arg; bool is_int; } cases[] = {
+      {"k=12", true}, {"k=-2147483648", true}, {"k=2147483648", false}, {"k=12a", false}, {"k=", false}, {"k= 1", false}};
+  for (const auto& c : cases) {
+    const auto r = parse_options({"--pref", c.arg});
+    ASSERT_EQ(r.error, "") << c.arg;
+    EXPECT_EQ(std::holds_alternative<int>(r.options.prefs[0].second), c.is_int) << c.arg;
+  }
+}
+
+TEST(Options, WrongOptionsAreNamed) {
+  struct Case { std::vector<std::string> args; const char* names; } cases[] = {
+      {{"--bogus"}, "--bogus"},
+      {{"--frames"}, "--frames"},
+      {{"--frames", "-1"}, "--frames"},
+      {{"--frames", "ten"}, "--frames"},
+      {{"--size", "100"}, "--size"},
+      {{"--size", "0x10"}, "--size"},
+      {{"--dt", "0"}, "--dt"},
+      {{"--dt", "nan"}, "--dt"},
+      {{"--seed", "-3"}, "--seed"},
+      {{"--pref", "=1"}, "--pref"},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot"},
+  };
+  for (const auto& c : cases) {
+    const auto r = parse_options(c.args);
+    EXPECT_NE(r.error.find(c.names), std::string::npos) << c.args[0] << " -> " << r.error;
+  }
+}
+
+}  // namespace

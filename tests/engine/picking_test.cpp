@@ -1,0 +1,141 @@
+// Picking: rays through screen points hit the nearest enabled collider, with its texture coordinate.
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/picking/raycast.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+using engine::Collider;
+using engine::Object;
+using engine::Vec3;
+
+std::vector<std::string> pointer_log;
+
+class Recorder : public engine::Behaviour {
+ public:
+  Recorder() {
+    for (const char* m : {engine::msg_pointer_over, engine::msg_pointer_down, engine::msg_pointer_up})
+      answer(m, [this, m] { pointer_log.push_back(object().name() + "." + m); });
+  }
+  const char* type_name() const override { return "Recorder"; }
+};
+
+class PickingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pointer_log.clear();
+    Object& cam = scene.create("camera");
+    cam.set_local_position({0, 0, -100.1f});
+    cam.add<engine::Camera>();
+    // Two overlapping flat boxes: "front" nearer the camera, "back" behind and larger.
+    add_box("back", {0, 0, 0}, {40, 40, 0});
+    add_box("front", {5, 0, -10}, {10, 10, 0});
+    Object& m = add_box("meshy", {-15, 0, -5}, {0, 0, 0});
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->positions = {{-2, -2, 0}, {2, -2, 0}, {-2, 2, 0}, {2, 2, 0}};
+    mesh->uvs = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    mesh->indices = {0, 3, 1, 0, 2, 3};
+    auto& c = *m.get<Collider>();
+    c.shape = Collider::Shape::mesh;
+    c.mesh = mesh;
+  }
+  Object& add_box(const char* name, Vec3 pos, Vec3 size) {
+    Object& o = scene.create(name);
+    o.set_local_position(pos);
+    auto& c = o.add<Collider>();
+    c.size = size;
+    o.add<Recorder>();
+    return o;
+  }
+  // Screen point of a world point (1280x720).
+  engine::Vec2 screen_of(Vec3 p) {
+    const Vec3 s = scene.main_camera()->world_to_screen(p, 1280, 720);
+    return {s.x, s.y};
+  }
+  std::optional<engine::Hit> pick(engine::Vec2 px) {
+    return engine::raycast(scene, scene.main_camera()->screen_ray(px.x, px.y, 1280, 720));
+  }
+  engine::Scene scene;
+  engine::Input input;
+};
+
+TEST_F(PickingTest, NearestColliderWins) {
+  struct Case { Vec3 world; const char* expect; } cases[] = {
+      {{5, 0, -10}, "front"},   // both boxes are under the point; front is nearer
+      {{-5, 10, 0}, "back"},    // only the big box
+      {{-15, 0, -5}, "meshy"},
+      {{100, 100, 0}, nullptr},
+  };
+  for (const auto& c : cases) {
+    auto h = pick(screen_of(c.world));
+    if (!c.expect) { EXPECT_FALSE(h); continue; }
+    ASSERT_TRUE(h) << c.expect;
+    EXPECT_EQ(h->object->name(), c.expect);
+  }
+}
+
+TEST_F(PickingTest, TextureCoordinateOfMeshAndBoxHits) {
+  auto h = pick(screen_of({-15 + 1, 0 - 1, -5}));
+  ASSERT_TRUE(h);
+  EXPECT_NEAR(h->uv.x, 0.75f, 1e-3f);
+  EXPECT_NEAR(h->uv.y, 0.25f, 1e-3f);
+  h = pick(screen_of({5 - 2.5f, 2.5f, -10}));
+  ASSERT_TRUE(h);
+  EXPECT_NEAR(h->uv.x, 0.25f, 1e-3f);
+  EXPECT_NEAR(h->uv.y, 0.75f, 1e-3f);
+}
+
+TEST_F(PickingTest, DisabledAndInactiveCollidersAreSkipped) {
+  scene.find("front")->get<Collider>()->enabled = false;
+  EXPECT_EQ(pick(screen_of({5, 0, -10}))->object->name(), "back");
+  scene.find("back")->set_active(false);
+  EXPECT_FALSE(pick(screen_of({5, 0, -10})));
+}
+
+TEST_F(PickingTest, CentreRayOfTheCameraIsItsAxis) {
+  const auto r = scene.main_camera()->screen_ray(640, 360, 1280, 720);
+  EXPECT_NEAR(r.direction.z, 1, 1e-6f);
+  EXPECT_NEAR(r.origin.x, 0, 1e-6f);
+}
+
+TEST_F(PickingTest, PointerRoutingOverDownUpWithMouse) {
+  auto feed = [&](engine::InputEvent e) { input.apply(e); };
+  const auto p = screen_of({5, 0, -10});
+  input.begin_frame();
+  engine::InputEvent move(engine::InputEvent::Kind::mouse_move);
+  move.position = p;
+  feed(move);
+  scene.frame(0.016f, input);
+  input.begin_frame();
+  feed(engine::InputEvent(engine::InputEvent::Kind::mouse_down));
+  scene.frame(0.016f, input);
+  // Release elsewhere: "up" still goes to the object that got "down".
+  input.begin_frame();
+  move.position = screen_of({-5, 10, 0});
+  feed(move);
+  feed(engine::InputEvent(engine::InputEvent::Kind::mouse_up));
+  scene.frame(0.016f, input);
+  EXPECT_EQ(pointer_log, (std::vector<std::string>{"front.PointerOver", "front.PointerOver", "front.PointerDown",
+                                                   "back.PointerOver", "front.PointerUp"}));
+}
+
+TEST_F(PickingTest, NoHoverUnderTouchWhileNoFingerIsDown) {
+  const auto p = screen_of({5, 0, -10});
+  engine::InputEvent down(engine::InputEvent::Kind::touch_down);
+  down.position = p;
+  input.begin_frame();
+  input.apply(down);
+  scene.frame(0.016f, input);
+  input.begin_frame();
+  input.apply(engine::InputEvent(engine::InputEvent::Kind::touch_up));
+  scene.frame(0.016f, input);
+  input.begin_frame();
+  scene.frame(0.016f, input);  // finger lifted: no hover, although the mouse never moved
+  EXPECT_EQ(pointer_log, (std::vector<std::string>{"front.PointerOver", "front.PointerDown", "front.PointerOver",
+                                                   "front.PointerUp"}));
+}
+
+}  // namespace
