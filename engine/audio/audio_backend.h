@@ -6,11 +6,9 @@
 // A voice is the sound of one AudioSource: created on its first set_voice, gone after
 // release_voice. Voice ids are never reused, so a back end simply ignores an id it does not know.
 // Positions are the game's world coordinates (x right, y up, z away from the camera).
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/math/vec.h"
@@ -27,7 +25,7 @@ inline float audible_gain(float volume) {
 }
 
 struct VoiceSettings {
-  std::shared_ptr<const AudioClip> clip;  // none: the voice is silent
+  AudioClipPtr clip;  // none: the voice is silent
   float gain = 1;                         // 0..1
   bool loop = false;
   std::optional<Vec3> position;           // none: heard where the listener is (music)
@@ -35,7 +33,7 @@ struct VoiceSettings {
 
 // A fire-and-forget sound placed in the world.
 struct OneShot {
-  std::shared_ptr<const AudioClip> clip;
+  AudioClipPtr clip;
   Vec3 position;
   float volume = 1;  // as asked (the sound level can ask for 1.9)
   float gain = 1;    // what is played: audible_gain(volume)

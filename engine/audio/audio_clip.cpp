@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/audio/audio_decoders.h"
-#include "engine/audio/audio_log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -20,11 +20,11 @@ std::optional<AudioClip> decode_audio(const std::uint8_t* data, std::size_t size
   return refuse(error, "neither WAV nor Ogg");
 }
 
-std::shared_ptr<const AudioClip> load_audio_clip(const std::string& name, const std::uint8_t* data, std::size_t size) {
+AudioClipPtr load_audio_clip(const std::string& name, const std::uint8_t* data, std::size_t size) {
   std::string error;
   std::optional<AudioClip> clip = decode_audio(data, size, &error);
   if (!clip) {
-    audio_log("Cannot play sound " + name + ": " + error);
+    log_line("Cannot play sound " + name + ": " + error);
     return nullptr;
   }
   clip->name = name;

@@ -1,6 +1,6 @@
 #pragma once
 // A sound decoded whole into memory: 16-bit samples, mono or stereo, interleaved.
-// Clips are shared (std::shared_ptr<const AudioClip>) by everything that plays them.
+// Clips are shared by everything that plays them.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,6 +19,7 @@ struct AudioClip {
   std::size_t frames() const { return channels > 0 ? samples.size() / std::size_t(channels) : 0; }
   double seconds() const { return sample_rate > 0 ? double(frames()) / sample_rate : 0.0; }
 };
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 // What a clip may be: anything else is refused as damaged.
 constexpr int min_clip_sample_rate = 8000;
@@ -30,6 +31,6 @@ constexpr int max_clip_seconds = 600;  // the music loop is about a minute; ten 
 std::optional<AudioClip> decode_audio(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
 
 // decode_audio for a named resource: a damaged one is logged and gives no clip.
-std::shared_ptr<const AudioClip> load_audio_clip(const std::string& name, const std::uint8_t* data, std::size_t size);
+AudioClipPtr load_audio_clip(const std::string& name, const std::uint8_t* data, std::size_t size);
 
 }  // namespace engine

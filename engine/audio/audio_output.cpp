@@ -20,7 +20,7 @@ std::unique_ptr<AudioBackend> set_audio_output(std::unique_ptr<AudioBackend> bac
   return backend;
 }
 
-void play_at(std::shared_ptr<const AudioClip> clip, Vec3 position, float volume) {
+void play_at(AudioClipPtr clip, Vec3 position, float volume) {
   if (!clip) return;
   audio_output().play_once({std::move(clip), position, volume, audible_gain(volume)});
 }

@@ -14,6 +14,6 @@ std::unique_ptr<AudioBackend> set_audio_output(std::unique_ptr<AudioBackend> bac
 
 // Plays `clip` once at a world position; volume is a factor of the clip's loudness, heard at
 // most at the clip's own (audible_gain). No clip plays nothing.
-void play_at(std::shared_ptr<const AudioClip> clip, Vec3 position, float volume = 1);
+void play_at(AudioClipPtr clip, Vec3 position, float volume = 1);
 
 }  // namespace engine

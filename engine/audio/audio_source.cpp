@@ -16,7 +16,7 @@ AudioSource::AudioSource() : voice_(new_voice_id()) { apply(); }
 
 AudioSource::~AudioSource() { audio_output().release_voice(voice_); }
 
-void AudioSource::set_clip(std::shared_ptr<const AudioClip> clip) {
+void AudioSource::set_clip(AudioClipPtr clip) {
   settings_.clip = std::move(clip);
   apply();
 }

@@ -5,19 +5,20 @@
 #include <optional>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 
-class AudioSource {
+class AudioSource : public Component {
  public:
   AudioSource();
-  ~AudioSource();
+  ~AudioSource() override;
   AudioSource(const AudioSource&) = delete;
   AudioSource& operator=(const AudioSource&) = delete;
 
   // A new clip stops the source.
-  void set_clip(std::shared_ptr<const AudioClip> clip);
-  const std::shared_ptr<const AudioClip>& clip() const { return settings_.clip; }
+  void set_clip(AudioClipPtr clip);
+  const AudioClipPtr& clip() const { return settings_.clip; }
   void set_loop(bool loop);
   bool loop() const { return settings_.loop; }
   void set_volume(float volume);  // kept within 0..1

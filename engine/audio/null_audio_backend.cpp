@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/audio/audio_log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -14,14 +14,14 @@ std::string number(float v) {
   return text;
 }
 
-std::string clip_name(const std::shared_ptr<const AudioClip>& clip) { return clip ? clip->name : "(no clip)"; }
+std::string clip_name(const AudioClipPtr& clip) { return clip ? clip->name : "(no clip)"; }
 
 }  // namespace
 
 void NullAudioBackend::play_once(const OneShot& sound) {
   if (played_.size() == remembered_sounds) played_.pop_front();
   played_.push_back({clip_name(sound.clip), sound.volume, sound.gain, sound.position});
-  if (log_ == Log::each_sound) audio_log("Sound " + clip_name(sound.clip) + " volume " + number(sound.volume));
+  if (log_ == Log::each_sound) log_line("Sound " + clip_name(sound.clip) + " volume " + number(sound.volume));
 }
 
 void NullAudioBackend::set_voice(VoiceId id, const VoiceSettings& settings) {
@@ -93,7 +93,7 @@ double NullAudioBackend::voice_time(VoiceId id) const {
 
 void NullAudioBackend::log_voice(const char* what, const Voice& voice) const {
   if (log_ != Log::each_sound) return;
-  audio_log(std::string("Audio source ") + what + " " + clip_name(voice.settings.clip) + " volume " +
+  log_line(std::string("Audio source ") + what + " " + clip_name(voice.settings.clip) + " volume " +
             number(voice.settings.gain) + (voice.settings.loop ? " loop" : ""));
 }
 

@@ -42,10 +42,6 @@ std::uint32_t page_checksum(const std::uint8_t* page, std::size_t size) {
   return crc;
 }
 
-std::uint32_t u32_at(const std::uint8_t* p) {
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
-
 // A packet's bytes, read one length at a time; any length past its end is a fault.
 class PacketReader {
  public:

@@ -1,19 +1,12 @@
 // The Vorbis decoder is stb_vorbis, compiled here and nowhere else.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/audio/audio_decoders.h"
 
 #define STB_VORBIS_NO_STDIO
 #define STB_VORBIS_NO_PUSHDATA_API
-// Debian keeps the stb headers in /usr/include/stb; the browser build puts that folder itself on
-// the include path (it must not see the rest of /usr/include).
-#if __has_include(<stb_vorbis.h>)
 #include <stb_vorbis.h>
-#else
-#include <stb/stb_vorbis.h>
-#endif
 
 namespace engine {
 namespace {

@@ -1,3 +1,5 @@
+// RIFF WAV files: a walk over their chunks for the format and the samples, every length checked
+// against the bytes there are.
 #include <cstring>
 
 #include "engine/audio/audio_decoders.h"
@@ -15,11 +17,6 @@ constexpr std::size_t subformat_offset = 24;
 constexpr std::uint8_t pcm_guid_tail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                             0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 constexpr int bits_per_sample = 16;
-
-std::uint16_t u16_at(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
-std::uint32_t u32_at(const std::uint8_t* p) {
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
 
 struct WavFormat {
   int sample_rate = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
 #include "tests/audio/test_sounds.h"
 
 namespace {
@@ -161,9 +162,9 @@ TEST(AudioClipLoading, NamesTheClipOrLogsWhyNot) {
   EXPECT_EQ(clip->name, "sound.pak/dot1");
 
   const Bytes bad(good.begin(), good.begin() + 30);
-  testing::internal::CaptureStderr();
+  engine::clear_log();
   EXPECT_FALSE(engine::load_audio_clip("sound.pak/dot2", bad.data(), bad.size()));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot play sound sound.pak/dot2: chunk runs past the end of the file\n");
+  EXPECT_THAT(engine::log_lines(), testing::ElementsAre("Cannot play sound sound.pak/dot2: chunk runs past the end of the file"));
 }
 
 // ---- What is refused

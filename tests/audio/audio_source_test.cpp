@@ -8,10 +8,12 @@
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/null_audio_backend.h"
+#include "engine/core/log.h"
 
 namespace {
 
 using engine::AudioClip;
+using engine::AudioClipPtr;
 using engine::AudioSource;
 using engine::NullAudioBackend;
 using engine::Vec3;
@@ -19,7 +21,7 @@ using engine::Vec3;
 constexpr int clip_rate = 8000;
 const Vec3 sound_point{0, 0, -100};
 
-std::shared_ptr<const AudioClip> clip_of(const std::string& name, double seconds) {
+AudioClipPtr clip_of(const std::string& name, double seconds) {
   AudioClip clip;
   clip.name = name;
   clip.sample_rate = clip_rate;
@@ -52,10 +54,10 @@ class Volume : public SilentOutput, public testing::WithParamInterface<VolumeCas
 TEST_P(Volume, IsKeptWithinZeroToOneSilently) {
   const VolumeCase c = GetParam();
   AudioSource source;
-  testing::internal::CaptureStderr();
+  engine::clear_log();
   source.set_volume(c.asked);
   engine::play_at(clip_of("sound.pak/dot1", 0.1), sound_point, c.asked);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_THAT(engine::log_lines(), testing::IsEmpty());
 
   EXPECT_FLOAT_EQ(source.volume(), c.heard);
   ASSERT_EQ(output->played().size(), 1u);
@@ -171,7 +173,7 @@ TEST_F(SilentOutput, ASourceThatIsGoneReleasesItsVoice) {
 // What a scenario test reads from the headless program's log.
 TEST_F(SilentOutput, LogsEachSoundWhenAsked) {
   install(NullAudioBackend::Log::each_sound);
-  testing::internal::CaptureStderr();
+  engine::clear_log();
   engine::play_at(clip_of("sound.pak/finish", 0.5), sound_point, 1.9f);
   {
     AudioSource music;
@@ -183,14 +185,13 @@ TEST_F(SilentOutput, LogsEachSoundWhenAsked) {
     music.pause();
     music.stop();
   }
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Sound sound.pak/finish volume 1.9\n"
-            "Audio source set music volume 1\n"
-            "Audio source set music volume 1 loop\n"
-            "Audio source set music volume 0.26 loop\n"
-            "Audio source play music volume 0.26 loop\n"
-            "Audio source pause music volume 0.26 loop\n"
-            "Audio source stop music volume 0.26 loop\n");
+  EXPECT_THAT(engine::log_lines(), testing::ElementsAre("Sound sound.pak/finish volume 1.9",  //
+                                                        "Audio source set music volume 1",
+                                                        "Audio source set music volume 1 loop",
+                                                        "Audio source set music volume 0.26 loop",
+                                                        "Audio source play music volume 0.26 loop",
+                                                        "Audio source pause music volume 0.26 loop",
+                                                        "Audio source stop music volume 0.26 loop"));
 }
 
 TEST_F(SilentOutput, ReplacingTheOutputLeavesOldSourcesSilentButSafe) {

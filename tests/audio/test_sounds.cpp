@@ -184,4 +184,18 @@ double frequency(const Span& s, int sample_rate) {
   return double(rises) * sample_rate / double(last - s.first);
 }
 
+std::vector<Burst> bursts(const Samples& mono, int sample_rate, double threshold) {
+  constexpr double window_seconds = 0.01;
+  const auto window = std::size_t(sample_rate * window_seconds);
+  std::vector<Burst> found;
+  bool sounding = false;
+  for (std::size_t at = 0; at + window <= mono.size(); at += window) {
+    const bool loud = rms({mono, 1, 0, at, at + window}) > threshold;
+    if (loud && !sounding) found.push_back({at, at});
+    if (loud) found.back().last = at + window;
+    sounding = loud;
+  }
+  return found;
+}
+
 }  // namespace audio_test

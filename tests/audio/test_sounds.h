@@ -31,4 +31,13 @@ struct Span {
 double rms(const Span& span);                        // 0..1 of full scale
 double frequency(const Span& span, int sample_rate);  // from zero crossings
 
+// A stretch of a mono recording where something sounds, in frames [first, last).
+struct Burst {
+  std::size_t first = 0;
+  std::size_t last = 0;
+  double seconds(int sample_rate) const { return double(last - first) / sample_rate; }
+};
+// The bursts of a mono recording: runs of 10 ms windows whose loudness (rms) is above `threshold`.
+std::vector<Burst> bursts(const Samples& mono, int sample_rate, double threshold);
+
 }  // namespace audio_test

@@ -1,6 +1,6 @@
 #include "engine/host/openal/al_clip_buffers.h"
 
-#include "engine/audio/audio_log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,7 @@ void AlClipBuffers::release_all() {
   entries_.clear();
 }
 
-ALuint AlClipBuffers::buffer_for(const std::shared_ptr<const AudioClip>& clip) {
+ALuint AlClipBuffers::buffer_for(const AudioClipPtr& clip) {
   auto it = entries_.find(clip.get());
   if (it != entries_.end()) return it->second.buffer;
   alGetError();
@@ -26,7 +26,7 @@ ALuint AlClipBuffers::buffer_for(const std::shared_ptr<const AudioClip>& clip) {
   const auto bytes = ALsizei(clip->samples.size() * sizeof(clip->samples[0]));
   if (alGetError() == AL_NO_ERROR) alBufferData(buffer, format, clip->samples.data(), bytes, clip->sample_rate);
   if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
-    audio_log("OpenAL cannot hold sound " + clip->name + " (error " + std::to_string(error) + ")");
+    log_line("OpenAL cannot hold sound " + clip->name + " (error " + std::to_string(error) + ")");
     delete_buffer(buffer);
     buffer = 0;
   }

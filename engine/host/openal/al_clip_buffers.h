@@ -16,7 +16,7 @@ class AlClipBuffers {
   AlClipBuffers& operator=(const AlClipBuffers&) = delete;
 
   // The clip's buffer, or 0 when AL refused it (logged).
-  ALuint buffer_for(const std::shared_ptr<const AudioClip>& clip);
+  ALuint buffer_for(const AudioClipPtr& clip);
   // Deletes the buffers of clips held by nobody else; sources must have let go of them first.
   void release_unused();
   // Deletes every buffer; the context must still be current.
@@ -24,7 +24,7 @@ class AlClipBuffers {
 
  private:
   struct Entry {
-    std::shared_ptr<const AudioClip> clip;  // keeps the key's address from being reused
+    AudioClipPtr clip;  // keeps the key's address from being reused
     ALuint buffer = 0;
   };
   std::map<const AudioClip*, Entry> entries_;

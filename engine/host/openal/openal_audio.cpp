@@ -6,14 +6,14 @@
 #include <map>
 #include <vector>
 
-#include "engine/audio/audio_log.h"
 #include "engine/audio/null_audio_backend.h"
+#include "engine/core/log.h"
 #include "engine/host/openal/al_clip_buffers.h"
 
 namespace engine {
 namespace {
 
-// One-shots overlap this many at most; a further one takes the place of the oldest.
+// One-shots overlap this many at most; a further one cuts one of them short, each in turn.
 constexpr std::size_t one_shot_sources = 8;
 
 // The game's z points away from the camera, AL's towards the listener's back: flip it, and the
@@ -45,10 +45,10 @@ class OpenAlBackend final : public AudioBackend {
   // An AL source and the clip it holds (so the clip's buffer outlives its use).
   struct Playing {
     ALuint source = 0;
-    std::shared_ptr<const AudioClip> clip;
+    AudioClipPtr clip;
   };
 
-  void attach(Playing& playing, std::shared_ptr<const AudioClip> clip);
+  void attach(Playing& playing, AudioClipPtr clip);
   void detach(Playing& playing);
   void delete_source(Playing& playing);
   ALuint new_source();
@@ -86,12 +86,12 @@ ALuint OpenAlBackend::new_source() {
   ALuint source = 0;
   alGenSources(1, &source);
   if (alGetError() == AL_NO_ERROR) return source;
-  if (!reported_no_source_) audio_log("OpenAL has no more sources: some sounds stay silent");
+  if (!reported_no_source_) log_line("OpenAL has no more sources: some sounds stay silent");
   reported_no_source_ = true;
   return 0;
 }
 
-void OpenAlBackend::attach(Playing& playing, std::shared_ptr<const AudioClip> clip) {
+void OpenAlBackend::attach(Playing& playing, AudioClipPtr clip) {
   detach(playing);
   if (!clip) return;
   alSourcei(playing.source, AL_BUFFER, ALint(buffers_.buffer_for(clip)));
@@ -190,7 +190,7 @@ std::unique_ptr<AudioBackend> open_openal_audio() {
   ALCdevice* device = alcOpenDevice(nullptr);
   ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
   if (context && alcMakeContextCurrent(context)) return std::make_unique<OpenAlBackend>(device, context);
-  audio_log("No sound device could be opened: the game plays silently");
+  log_line("No sound device could be opened: the game plays silently");
   if (context) alcDestroyContext(context);
   if (device) alcCloseDevice(device);
   return std::make_unique<NullAudioBackend>();
