@@ -11,8 +11,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_dump.h"
 #include "program/options.h"
+#include "program/probe_scene.h"
 #include "program/run_loop.h"
 #include "program/script.h"
+#include "program/window_host.h"
 #include "shell/boot.h"
 
 namespace {
@@ -80,19 +82,33 @@ int main(int argc, char** argv) {
   dev.assets_dir = opt.assets_dir.empty() ? program_dir(argc > 0 ? argv[0] : nullptr) + "/assets" : opt.assets_dir;
   engine::random().seed(opt.seed);
 
-  if (!opt.screenshot.empty()) return fail("--screenshot needs the window renderer, which this build does not have yet");
-  engine::HeadlessHost host(opt.dt);
+  std::unique_ptr<engine::Host> host;
+  if (opt.headless) {
+    host = std::make_unique<engine::HeadlessHost>(opt.dt);
+  } else {
+    std::string why;
+    host = program::open_window_host(opt, why);
+    if (!host) return fail(why);
+  }
 
   engine::Scene scene;
   engine::Input& input = engine::input();
-  shell::BootOptions boot;
-  boot.prefs = opt.prefs;
-  if (!shell::boot(scene, boot)) return fail("the game could not start");
+  if (opt.scene == "probe") {
+    program::build_probe_scene(scene);
+  } else {
+    shell::BootOptions boot;
+    boot.prefs = opt.prefs;
+    if (!shell::boot(scene, boot)) return fail("the game could not start");
+  }
 
-  const long frames = program::run_loop(host, scene, input, limits);
+  const long frames = program::run_loop(*host, scene, input, limits);
+  int status = 0;
+  if (!opt.screenshot.empty() && !host->screenshot(opt.screenshot)) {
+    engine::log_line("cannot write the screenshot to " + opt.screenshot);
+    status = 1;
+  }
   scene.notify_quit();
 
-  int status = 0;
   if (!opt.dump_scene.empty() && !write_file(opt.dump_scene, engine::dump_scene_json(scene, frames))) {
     engine::log_line("cannot write the scene dump to " + opt.dump_scene);
     status = 1;

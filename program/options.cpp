@@ -42,7 +42,7 @@ std::variant<int, std::string> pref_value(const std::string& s) {
 std::string usage() {
   return "usage: dots [--headless] [--data-dir DIR] [--assets DIR] [--size WxH] [--dpi N] [--lang CODE] [--tv]\n"
          "            [--seed N] [--dt S] [--frames N] [--pref KEY=VALUE]... [--script FILE]\n"
-         "            [--dump-scene FILE] [--dump-prefs FILE] [--screenshot FILE] [--demo]\n";
+         "            [--dump-scene FILE] [--dump-prefs FILE] [--screenshot FILE] [--demo] [--scene game|probe]\n";
 }
 
 ParseResult parse_options(const std::vector<std::string>& args) {
@@ -91,6 +91,11 @@ ParseResult parse_options(const std::vector<std::string>& args) {
          const auto eq = v.find('=');
          if (eq == std::string::npos || eq == 0) return std::string("--pref wants KEY=VALUE, got '" + v + "'");
          o.prefs.emplace_back(v.substr(0, eq), pref_value(v.substr(eq + 1)));
+         return std::string();
+       }},
+      {"--scene", [&](const std::string& v) {
+         if (v != "game" && v != "probe") return std::string("--scene wants game or probe, got '" + v + "'");
+         o.scene = v;
          return std::string();
        }},
       {"--script", [&](const std::string& v) { o.script = v; return std::string(); }},

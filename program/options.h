@@ -25,6 +25,7 @@ struct Options {
   std::string script;
   std::string dump_scene, dump_prefs, screenshot;
   bool demo = false;
+  std::string scene = "game";  // or the developer scene "probe"
   bool help = false;
 };
 

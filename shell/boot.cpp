@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "shell/app.h"
 #include "shell/gl.h"
+#include "storage/config.h"
 #include "storage/game_hooks.h"
 #include "storage/stored_values.h"
 
@@ -30,6 +31,9 @@ void connect_storage() {
 bool boot(engine::Scene& scene, const BootOptions& options) {
   connect_storage();
   l::open_prefs(engine::device().data_dir);
+  // Values given on the command line stand for what a previous run saved, and every save writes
+  // the format version: without it the configuration would wipe them as an old store.
+  if (!options.prefs.empty() && !l::prefs().has("version")) l::prefs().set_int("version", Config::const_version);
   for (const auto& [key, value] : options.prefs) {
     if (const int* i = std::get_if<int>(&value)) l::prefs().set_int(key, *i);
     else l::prefs().set_string(key, std::get<std::string>(value));

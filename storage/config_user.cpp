@@ -135,7 +135,14 @@ void Config::User::load() {
   const int page_count = stored::load_count(p + "p_count", 0);
   for (int k = 0; k < page_count; ++k) {
     const std::string page_key = p + "p_" + std::to_string(k);
-    if (l::has_int(page_key)) load_page(p, l::load_int(page_key, kFirstPage), k);
+    if (!l::has_int(page_key)) continue;
+    const int page_id = l::load_int(page_key, 0);
+    if (page_id < kFirstPage || page_id > kLastPage) {
+      // Taking it as page 1 would mix its progress into page 1's.
+      engine::log_line("Stored page " + page_key + "=" + std::to_string(page_id) + " is not a page; its progress is dropped");
+      continue;
+    }
+    load_page(p, page_id, k);
   }
   name = l::load_str(p + "id", kDefaultName);
   set_page(l::load_int(p + "curent_page", kFirstPage));

@@ -12,7 +12,8 @@ namespace engine {
 enum class ShaderKind {
   textured,      // texture x vertex colour x material colour
   vertex_color,  // vertex colour x material colour (no texture)
-  alpha_mask,    // A8 texture as coverage: material colour x vertex colour, alpha x texture (text, lines)
+  alpha_mask,    // A8 texture as coverage: material colour x vertex colour, alpha x texture (lines)
+  distance_field,  // A8 signed-distance texture: like alpha_mask, edges crisp at any size (text)
 };
 
 // Sorting layers, drawn in this order; "Cursor" is above everything.

@@ -65,9 +65,44 @@ TEST(TextureFile, RoundTripAndDamage) {
   for (std::size_t n = 0; n < bytes.size(); ++n) EXPECT_FALSE(engine::decode_texture(bytes.data(), n));
   bytes[16] = 7;  // unknown format
   EXPECT_FALSE(engine::decode_texture(bytes.data(), bytes.size()));
+  bytes[16] = 2;
+  bytes[20] = 5;  // unknown encoding
+  EXPECT_FALSE(engine::decode_texture(bytes.data(), bytes.size()));
   t.width = engine::max_texture_side + 1;
   t.pixels.clear();
   bytes = engine::encode_texture(t);
+  EXPECT_FALSE(engine::decode_texture(bytes.data(), bytes.size()));
+}
+
+TEST(TextureFile, RunsRoundTripEveryShapeOfData) {
+  struct Case { const char* what; engine::PixelFormat format; std::vector<std::uint8_t> pixels; } cases[] = {
+      {"all one value", engine::PixelFormat::a8, std::vector<std::uint8_t>(64, 0)},
+      {"no repeats", engine::PixelFormat::a8, [] { std::vector<std::uint8_t> v(64); for (int i = 0; i < 64; ++i) v[std::size_t(i)] = std::uint8_t(i); return v; }()},
+      {"runs between literals", engine::PixelFormat::a8, [] { std::vector<std::uint8_t> v(64, 0); v[10] = 5; v[11] = 6; v[40] = 255; return v; }()},
+      {"rgba runs", engine::PixelFormat::rgba8, [] { std::vector<std::uint8_t> v(64 * 4, 9); v[3] = 1; return v; }()},
+  };
+  for (const auto& c : cases) {
+    engine::TextureData t;
+    t.width = 8;
+    t.height = 8;
+    t.format = c.format;
+    t.pixels = c.pixels;
+    const auto bytes = engine::encode_texture(t);
+    const auto back = engine::decode_texture(bytes.data(), bytes.size());
+    ASSERT_TRUE(back) << c.what;
+    EXPECT_EQ(back->pixels, t.pixels) << c.what;
+    for (std::size_t n = 0; n < bytes.size(); ++n) EXPECT_FALSE(engine::decode_texture(bytes.data(), n)) << c.what << " " << n;
+  }
+}
+
+TEST(TextureFile, RunsLongerThanThePictureAreRejected) {
+  engine::TextureData t;
+  t.width = t.height = 4;
+  t.format = engine::PixelFormat::a8;
+  t.pixels.assign(16, 0);
+  auto bytes = engine::encode_texture(t);
+  ASSERT_EQ(bytes[20], 1) << "a blank picture is stored as runs";
+  bytes[24] = 17;  // the one run now covers 17 of 16 pixels
   EXPECT_FALSE(engine::decode_texture(bytes.data(), bytes.size()));
 }
 

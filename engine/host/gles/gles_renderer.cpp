@@ -1,0 +1,200 @@
+#include "engine/host/gles/gles_renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/log.h"
+#include "engine/host/gles/gles_program.h"
+
+namespace engine::gles {
+namespace {
+
+// Textures at least this big on a side get mipmaps: they are the ones shown smaller than they are.
+constexpr std::uint32_t mipmap_min_side = 256;
+
+constexpr const char* vertex_source = R"(#version 300 es
+uniform mat4 u_view_projection;
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = u_view_projection * vec4(a_position, 1.0);
+}
+)";
+
+// u_mode follows SampleMode: 0 colour texture, 1 coverage, 2 signed distance (0.5 on the edge).
+constexpr const char* fragment_source = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_texture;
+uniform int u_mode;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+  vec4 t = texture(u_texture, v_uv);
+  if (u_mode == 0) {
+    o_color = t * v_color;
+  } else if (u_mode == 1) {
+    o_color = vec4(v_color.rgb, v_color.a * t.r);
+  } else {
+    float edge = max(fwidth(t.r) * 0.7, 1e-4);
+    o_color = vec4(v_color.rgb, v_color.a * smoothstep(0.5 - edge, 0.5 + edge, t.r));
+  }
+}
+)";
+
+void set_sampling(bool mipmaps) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+  program_ = build_program(vertex_source, fragment_source, error_);
+  if (!program_) {
+    log_line("renderer: the shaders did not build: " + error_);
+    return;
+  }
+  view_projection_location_ = glGetUniformLocation(program_, "u_view_projection");
+  mode_location_ = glGetUniformLocation(program_, "u_mode");
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_texture_side_);
+
+  glGenVertexArrays(1, &vertex_array_);
+  glGenBuffers(1, &vertex_buffer_);
+  glGenBuffers(1, &index_buffer_);
+  glBindVertexArray(vertex_array_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
+  constexpr auto stride = GLsizei(sizeof(RenderVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(RenderVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(RenderVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(RenderVertex, r)));
+  glBindVertexArray(0);
+
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  set_sampling(false);
+}
+
+Renderer::~Renderer() {
+  for (const Resident& r : resident_) {
+    if (auto texture = r.texture.lock()) {
+      texture->gpu_handle = 0;
+      texture->gpu_version = 0;
+    }
+    glDeleteTextures(1, &r.name);
+  }
+  if (white_) glDeleteTextures(1, &white_);
+  if (index_buffer_) glDeleteBuffers(1, &index_buffer_);
+  if (vertex_buffer_) glDeleteBuffers(1, &vertex_buffer_);
+  if (vertex_array_) glDeleteVertexArrays(1, &vertex_array_);
+  if (program_) glDeleteProgram(program_);
+}
+
+void Renderer::draw(const RenderFrame& frame, int width, int height) {
+  release_gone_textures();
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glClearColor(frame.clear_color.r, frame.clear_color.g, frame.clear_color.b, frame.clear_color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (!ok() || frame.batches.empty()) return;
+
+  glEnable(GL_BLEND);
+  // Straight alpha; the framebuffer's own alpha stays opaque for screenshots.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_);
+  glUniformMatrix4fv(view_projection_location_, 1, GL_FALSE, frame.view_projection.m);
+  glBindVertexArray(vertex_array_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertices.size() * sizeof(RenderVertex)), frame.vertices.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(frame.indices.size() * sizeof(std::uint32_t)),
+               frame.indices.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+
+  int mode = -1;
+  for (const DrawBatch& batch : frame.batches) {
+    if (batch.index_count == 0) continue;
+    bind_texture(batch.texture);
+    if (int(batch.mode) != mode) {
+      mode = int(batch.mode);
+      glUniform1i(mode_location_, mode);
+    }
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.index_count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(std::uintptr_t(batch.first_index) * sizeof(std::uint32_t)));
+  }
+  glBindVertexArray(0);
+}
+
+std::vector<std::uint8_t> Renderer::read_pixels(int width, int height) const {
+  std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+void Renderer::bind_texture(const TexturePtr& texture) {
+  if (!texture) {
+    glBindTexture(GL_TEXTURE_2D, white_);
+    return;
+  }
+  if (texture->gpu_handle == 0 || texture->gpu_version != texture->version) upload(texture);
+  glBindTexture(GL_TEXTURE_2D, texture->gpu_handle ? texture->gpu_handle : white_);
+}
+
+void Renderer::upload(const TexturePtr& shared) {
+  Texture& texture = *shared;
+  texture.gpu_version = texture.version;
+  const TextureData& d = texture.data;
+  const std::size_t expected = std::size_t(d.width) * d.height * bytes_per_pixel(d.format);
+  if (d.width == 0 || d.height == 0 || d.pixels.size() != expected) {
+    log_line("renderer: texture \"" + texture.name + "\" has no pixels to show");
+    return;
+  }
+  if (d.width > std::uint32_t(max_texture_side_) || d.height > std::uint32_t(max_texture_side_)) {
+    log_line("renderer: texture \"" + texture.name + "\" is larger than this GPU allows");
+    return;
+  }
+  if (texture.gpu_handle == 0) {
+    glGenTextures(1, &texture.gpu_handle);
+    resident_.push_back({shared, texture.gpu_handle});
+  }
+  glBindTexture(GL_TEXTURE_2D, texture.gpu_handle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const bool rgba = d.format == PixelFormat::rgba8;
+  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, GLsizei(d.width), GLsizei(d.height), 0,
+               rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, d.pixels.data());
+  const bool mipmaps = std::max(d.width, d.height) >= mipmap_min_side;
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  set_sampling(mipmaps);
+  if (!texture.keep_pixels) {
+    texture.data.pixels.clear();
+    texture.data.pixels.shrink_to_fit();
+  }
+}
+
+void Renderer::release_gone_textures() {
+  auto gone = std::remove_if(resident_.begin(), resident_.end(), [](const Resident& r) {
+    if (!r.texture.expired()) return false;
+    glDeleteTextures(1, &r.name);
+    return true;
+  });
+  resident_.erase(gone, resident_.end());
+}
+
+}  // namespace engine::gles

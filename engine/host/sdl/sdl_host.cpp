@@ -1,0 +1,99 @@
+#include "engine/host/sdl/sdl_host.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/host/gles/png_file.h"
+#include "engine/render/change_counter.h"
+#include "engine/render/scene_frame.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    log_line(std::string("desktop: no game controllers: ") + SDL_GetError());
+  std::unique_ptr<SdlHost> host(new SdlHost);
+  host->window_ = Window::open(options.window, error);
+  if (!host->window_) return nullptr;
+  host->renderer_ = std::make_unique<gles::Renderer>();
+  if (!host->renderer_->ok()) {
+    error = "the GL ES renderer did not start: " + host->renderer_->error();
+    return nullptr;
+  }
+  host->fixed_step_ = options.fixed_step;
+  host->update_sizes();
+  host->last_tick_ = SDL_GetPerformanceCounter();
+  log_line(std::string("desktop: window on the \"") + host->window_->video_driver() + "\" video driver");
+  return host;
+}
+
+SdlHost::~SdlHost() {
+  renderer_.reset();  // needs the context, which goes with the window
+  window_.reset();
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlHost::update_sizes() {
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  window_->window_size(ww, wh);
+  window_->drawable_size(dw, dh);
+  events_.set_sizes(ww, wh, dw, dh);
+}
+
+void SdlHost::poll(std::vector<HostEvent>& out) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) pending_resize_ = true;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_->toggle_fullscreen();
+    events_.translate(e, out);
+  }
+  if (pending_resize_) {
+    pending_resize_ = false;
+    update_sizes();
+    HostEvent r = HostEvent::make(HostEvent::Kind::resize);
+    window_->drawable_size(r.width, r.height);
+    out.push_back(r);
+  }
+}
+
+float SdlHost::next_frame_step() {
+  if (fixed_step_ > 0) return fixed_step_;
+  const double frequency = double(SDL_GetPerformanceFrequency());
+  const int rate = time().target_frame_rate > 0 ? time().target_frame_rate : 60;
+  const double target = 1.0 / rate;
+  double elapsed = double(SDL_GetPerformanceCounter() - last_tick_) / frequency;
+  // A still scene swaps nothing, and vsync does not always hold a frame back: sleep the rest.
+  if (elapsed < target) {
+    SDL_Delay(Uint32((target - elapsed) * 1000.0));
+    elapsed = double(SDL_GetPerformanceCounter() - last_tick_) / frequency;
+  }
+  last_tick_ = SDL_GetPerformanceCounter();
+  return float(elapsed);
+}
+
+void SdlHost::present(Scene& scene) {
+  if (events_.minimised()) return;
+  int w = 0, h = 0;
+  window_->drawable_size(w, h);
+  if (w <= 0 || h <= 0) return;
+  if (presented_ > 0 && visual_version() == presented_version_ && w == presented_width_ && h == presented_height_)
+    return;
+  build_scene_frame(scene, w, h, list_, frame_);
+  renderer_->draw(frame_, w, h);
+  window_->swap();
+  presented_version_ = visual_version();
+  presented_width_ = w;
+  presented_height_ = h;
+  ++presented_;
+}
+
+bool SdlHost::screenshot(const std::string& path) {
+  // The back buffer is undefined after a swap: draw the last frame once more and read it back.
+  int w = presented_width_, h = presented_height_;
+  if (w <= 0 || h <= 0) window_->drawable_size(w, h);
+  renderer_->draw(frame_, w, h);
+  return gles::write_png(path, w, h, renderer_->read_pixels(w, h));
+}
+
+void SdlHost::set_system_pointer_visible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+}  // namespace engine::sdl

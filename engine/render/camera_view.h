@@ -1,0 +1,23 @@
+#pragma once
+// Where the scene is seen from: the camera's view matrix (world to camera space) and projection.
+#include "engine/math/mat4.h"
+
+namespace engine {
+
+struct CameraView {
+  Mat4 view;
+  Mat4 projection;
+
+  // A perspective camera with its own world transform (position and Euler rotation in degrees).
+  static CameraView perspective(Vec3 position, Vec3 euler_degrees, float fov_y_degrees, float aspect,
+                                float near_z, float far_z) {
+    return {Mat4::trs(position, euler_degrees, {1, 1, 1}).inverse(),
+            Mat4::perspective(fov_y_degrees, aspect, near_z, far_z)};
+  }
+  // Distance in front of the camera along its view direction.
+  float depth_of(Vec3 world) const {
+    return view.at(2, 0) * world.x + view.at(2, 1) * world.y + view.at(2, 2) * world.z + view.at(2, 3);
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// A TrueType font and its glyph atlas: one single-channel texture of signed distances, each glyph
+// added the first time a text needs it. Distances keep the edges crisp at any size on screen.
+// Every measure here is in ems; text layout scales them.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Font {
+ public:
+  struct Glyph {
+    float advance = 0;                                  // pen step to the next glyph
+    float left = 0, bottom = 0, right = 0, top = 0;     // quad around the pen point on the baseline
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;               // its atlas rectangle
+    bool visible = false;                               // false for blanks (space) and when the atlas is full
+  };
+
+  // Null (and a log line) when the bytes are not a TrueType font.
+  static std::shared_ptr<Font> load(std::vector<std::uint8_t> ttf, std::string name);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  const std::string& name() const { return name_; }
+  bool has_glyph(char32_t c) const;
+  // The glyph of a code point (the font's box for missing characters), baked on first use.
+  const Glyph& glyph(char32_t c);
+  float kerning(char32_t left, char32_t right) const;
+  float line_spacing() const { return line_spacing_; }  // baseline to baseline
+  float cap_height() const { return cap_height_; }      // height of the capital letters
+  const TexturePtr& atlas() const { return atlas_; }
+  // A material that draws this font: its atlas as distances, white, in the default queue.
+  MaterialPtr make_material(std::string name) const;
+
+ private:
+  struct Face;
+  Font() = default;
+  Glyph bake(char32_t c);
+  bool place(int width, int height, int& x, int& y);
+
+  std::string name_;
+  std::unique_ptr<Face> face_;
+  float line_spacing_ = 0, cap_height_ = 0;
+  TexturePtr atlas_;
+  std::unordered_map<char32_t, Glyph> glyphs_;
+  int shelf_x_ = 0, shelf_y_ = 0, shelf_height_ = 0;
+  bool full_logged_ = false;
+};
+
+using FontPtr = std::shared_ptr<Font>;
+
+}  // namespace engine

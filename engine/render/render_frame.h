@@ -1,0 +1,43 @@
+#pragma once
+// One frame as the graphics back end sees it: every visible vertex already in world space with its
+// material colour folded in, and the runs of indices that share a texture and a sampling mode, in
+// drawing order. The back end needs nothing else from the scene.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/mat4.h"
+#include "engine/math/vec.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// How the fragment colour is made from the texture (always times the vertex colour).
+enum class SampleMode : std::uint8_t {
+  rgba,            // texture colour; a missing texture reads as white
+  coverage,        // single-channel texture as alpha
+  distance_field,  // single-channel signed distance as alpha, edges crisp at any size
+};
+
+struct RenderVertex {
+  float x, y, z;
+  float u, v;
+  std::uint8_t r, g, b, a;
+};
+static_assert(sizeof(RenderVertex) == 24, "the back end uploads vertices as they are");
+
+struct DrawBatch {
+  TexturePtr texture;  // null: white
+  SampleMode mode = SampleMode::rgba;
+  std::uint32_t first_index = 0;
+  std::uint32_t index_count = 0;
+};
+
+struct RenderFrame {
+  Mat4 view_projection;
+  Color clear_color{0, 0, 0, 1};
+  std::vector<RenderVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<DrawBatch> batches;
+};
+
+}  // namespace engine

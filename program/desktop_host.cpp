@@ -1,0 +1,24 @@
+// The desktop build shows the game in an SDL window.
+#include "engine/host/sdl/sdl_host.h"
+#include "program/window_host.h"
+
+namespace program {
+
+std::unique_ptr<engine::Host> open_window_host(const Options& o, std::string& error) {
+  const bool display = engine::sdl::display_available();
+  if (!display && o.screenshot.empty()) {
+    error = "no display to open a window on (set DISPLAY, or use --headless, or --screenshot FILE)";
+    return nullptr;
+  }
+  engine::sdl::SdlHostOptions h;
+  h.window.width = o.width;
+  h.window.height = o.height;
+  // Without a display a screenshot is still drawn, on SDL's offscreen driver.
+  h.window.offscreen = !display;
+  // Screenshots and scripted runs step time exactly, so they repeat frame for frame.
+  if (!o.screenshot.empty() || o.dt_given || !o.script.empty()) h.fixed_step = o.dt;
+  auto host = engine::sdl::SdlHost::create(h, error);
+  return host;
+}
+
+}  // namespace program

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Runs every benchmark program of a build folder (bench/**), then prints where they are.
+set -euo pipefail
+build=${1:-build}
+found=0
+while IFS= read -r exe; do
+  found=1
+  echo "== ${exe#$build/}"
+  "$exe" --benchmark_min_time=0.2
+done < <(find "$build/bench" -type f -executable -name '*_bench' | sort)
+[ "$found" -eq 1 ] || { echo "bench: no benchmark programs in $build/bench"; exit 1; }

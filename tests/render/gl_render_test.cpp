@@ -1,0 +1,162 @@
+// The GL ES back end on real pixels: order, blending, colours, textures and the screenshot file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "engine/host/gles/png_file.h"
+#include "engine/render/text_mesh.h"
+#include "tests/render/font_fixture.h"
+#include "tests/render/gl_fixture.h"
+#include "tests/render/png_reader.h"
+
+namespace {
+using namespace engine;
+using render_test::GlTest;
+using render_test::material;
+using render_test::near;
+using render_test::plane;
+using render_test::Rgba;
+
+// The camera is at z = -100.1, so a larger z is farther. The whole view at z = -50 is about
+// 103 x 58 units; this plane covers it from behind everything else.
+constexpr float cover_w = 120, cover_h = 70, cover_z = -50;
+constexpr int cx = GlTest::width / 2, cy = GlTest::height / 2;
+
+TEST_F(GlTest, ClearsToTheClearColour) {
+  draw({0.2f, 0.4f, 0.8f, 1});
+  EXPECT_TRUE(near(pixel(0, 0), {51, 102, 204, 255}));
+}
+
+TEST_F(GlTest, NearerPlaneCoversFartherOneWhateverTheOrderAdded) {
+  add(plane(2, 2, -80), material({0, 0, 1, 1}));
+  add(plane(cover_w, cover_h, cover_z), material({1, 0, 0, 1}));
+  draw();
+  EXPECT_TRUE(near(pixel(cx, cy), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(pixel(2, 2), {255, 0, 0, 255}));
+}
+
+TEST_F(GlTest, CursorLayerStaysOnTopOfNearerThings) {
+  add(plane(2, 2, -60), material({0, 1, 0, 1}, nullptr, 3000, SortingLayer::cursor));
+  add(plane(40, 20, -85), material({1, 0, 0, 1}, nullptr, 3008));
+  draw();
+  EXPECT_TRUE(near(pixel(cx, cy), {0, 255, 0, 255}));
+}
+
+TEST_F(GlTest, BlendsByAlpha) {
+  add(plane(cover_w, cover_h, cover_z), material({0, 0, 1, 1}));
+  add(plane(4, 4, -80), material({1, 0, 0, 0.5f}));
+  draw();
+  EXPECT_TRUE(near(pixel(cx, cy), {128, 0, 128, 255}));
+}
+
+TEST_F(GlTest, TintingACopyOfASharedMaterialLeavesTheOtherUsersAlone) {
+  auto texture = render_test::texture_rgba(1, 1, {255, 255, 255, 255});
+  auto shared = material({1, 1, 1, 1}, texture);
+  auto own = std::make_shared<Material>(*shared);
+  own->color = {1, 0, 0, 1};
+  add(plane(4, 4, -80, -3), shared);
+  add(plane(4, 4, -80, 3), own);
+  add(plane(4, 4, -80, 8), shared);
+  draw();
+  EXPECT_EQ(frame().batches.size(), 1u) << "one texture, one draw";
+  EXPECT_TRUE(near(pixel(screen_x(-3, -80), cy), {255, 255, 255, 255}));
+  EXPECT_TRUE(near(pixel(screen_x(3, -80), cy), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(pixel(screen_x(8, -80), cy), {255, 255, 255, 255}));
+}
+
+TEST_F(GlTest, VertexColoursAreInterpolated) {
+  auto mesh = plane(cover_w, cover_h, cover_z);
+  mesh->colors = {{1, 0, 0, 1}, {1, 0, 0, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}};
+  add(mesh, material({1, 1, 1, 1}));
+  draw();
+  const Rgba bottom = pixel(cx, 0), top = pixel(cx, height - 1), middle = pixel(cx, cy);
+  EXPECT_GT(bottom.r, 150);
+  EXPECT_LT(bottom.b, 100);
+  EXPECT_GT(top.b, 150);
+  EXPECT_LT(top.r, 100);
+  EXPECT_TRUE(near(middle, {128, 0, 128, 255}, 8));
+}
+
+TEST_F(GlTest, TextureTimesVertexColourTimesMaterialColour) {
+  // Two texels: red on the left, white on the right; stretched over the view.
+  auto texture = render_test::texture_rgba(2, 1, {255, 0, 0, 255, 255, 255, 255, 255});
+  auto mesh = plane(cover_w, cover_h, cover_z);
+  mesh->colors.assign(4, {1, 1, 0.5f, 1});
+  add(mesh, material({0.5f, 1, 1, 1}, texture));
+  draw();
+  // Texel centres lie at a quarter of the plane's width either side of its centre.
+  EXPECT_TRUE(near(pixel(screen_x(-cover_w / 4, cover_z), cy), {128, 0, 0, 255}));
+  EXPECT_TRUE(near(pixel(screen_x(cover_w / 4, cover_z), cy), {128, 255, 128, 255}));
+}
+
+TEST_F(GlTest, SingleChannelTextureIsCoverage) {
+  auto texture = render_test::texture_rgba(1, 1, {128});
+  texture->data.format = PixelFormat::a8;
+  auto mat = material({1, 1, 0, 1}, texture);
+  mat->shader = ShaderKind::alpha_mask;
+  add(plane(cover_w, cover_h, cover_z), mat);
+  draw();
+  EXPECT_TRUE(near(pixel(cx, cy), {128, 128, 0, 255}));
+}
+
+TEST_F(GlTest, ChangedTexturePixelsAreUploadedAgain) {
+  auto texture = render_test::texture_rgba(1, 1, {255, 0, 0, 255});
+  texture->keep_pixels = true;
+  add(plane(cover_w, cover_h, cover_z), material({1, 1, 1, 1}, texture));
+  draw();
+  EXPECT_TRUE(near(pixel(cx, cy), {255, 0, 0, 255}));
+  texture->data.pixels = {0, 255, 0, 255};
+  ++texture->version;
+  draw();
+  EXPECT_TRUE(near(pixel(cx, cy), {0, 255, 0, 255}));
+}
+
+TEST_F(GlTest, BrokenTextureDrawsWhiteAndSaysSo) {
+  auto texture = render_test::texture_rgba(4, 4, {1, 2, 3});
+  add(plane(cover_w, cover_h, cover_z), material({1, 1, 1, 1}, texture));
+  draw();
+  EXPECT_TRUE(near(pixel(cx, cy), {255, 255, 255, 255}));
+}
+
+TEST_F(GlTest, TextDrawsItsGlyphsAndNothingAroundThem) {
+  FontPtr font = render_test::andika();
+  ASSERT_TRUE(font);
+  // "I" at size 1 at z = -95: capitals about 2.2 units (34 pixels) high, centred on the screen.
+  constexpr float z = -95;
+  auto text = std::make_shared<Mesh>();
+  layout_text(*font, "I", {}, *text);
+  add(text, font->make_material("text"), Mat4::translation({0, 0, z}));
+  draw();
+  const float cap = font->cap_height() * text_line_height / font->line_spacing();
+  EXPECT_TRUE(near(pixel(cx, cy), {255, 255, 255, 255})) << "the middle of the stem";
+  EXPECT_TRUE(near(pixel(cx, screen_y(cap * 0.4f, z)), {255, 255, 255, 255}));
+  EXPECT_TRUE(near(pixel(cx, screen_y(cap * 0.6f, z)), {0, 0, 0, 255})) << "above the letter";
+  EXPECT_TRUE(near(pixel(screen_x(1, z), cy), {0, 0, 0, 255})) << "beside the letter";
+  int partly_covered = 0;
+  for (int x = cx - 10; x < cx + 10; ++x) partly_covered += pixel(x, cy).r > 10 && pixel(x, cy).r < 245;
+  EXPECT_GE(partly_covered, 1) << "edges are smoothed";
+  EXPECT_LE(partly_covered, 4) << "edges are sharp";
+}
+
+TEST_F(GlTest, ScreenshotIsWrittenTheRightWayUp) {
+  auto mesh = plane(cover_w, cover_h / 2, cover_z, 0, cover_h / 4);  // the upper half of the view
+  add(mesh, material({1, 0, 0, 1}));
+  draw({0, 0, 1, 1});
+  const std::string path = ::testing::TempDir() + "render_shot.png";
+  ASSERT_TRUE(gles::write_png(path, width, height, pixels()));
+  const render_test::Png png = render_test::read_png(path);
+  std::remove(path.c_str());
+  ASSERT_TRUE(png.ok());
+  EXPECT_EQ(png.width, width);
+  EXPECT_EQ(png.height, height);
+  EXPECT_EQ(png.at(0, 0), (std::vector<int>{255, 0, 0, 255})) << "the file starts with the top of the screen";
+  EXPECT_EQ(png.at(0, height - 1), (std::vector<int>{0, 0, 255, 255}));
+}
+
+TEST_F(GlTest, ScreenshotToAnUnwritablePlaceFailsCleanly) {
+  draw();
+  EXPECT_FALSE(gles::write_png("/nonexistent-dir/shot.png", width, height, pixels()));
+  EXPECT_FALSE(gles::write_png(::testing::TempDir() + "x.png", width, height, {}));
+}
+
+}  // namespace

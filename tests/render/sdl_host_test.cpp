@@ -1,0 +1,102 @@
+// The desktop host on SDL's offscreen driver: presents only what changed, screenshots the last
+// frame, tells the engine the drawable's size.
+#include "engine/host/sdl/sdl_host.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "engine/render/change_counter.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "tests/render/png_reader.h"
+#include "tests/render/scene_fixture.h"
+
+namespace {
+using namespace engine;
+
+class SdlHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sdl::SdlHostOptions options;
+    options.window.width = 160;
+    options.window.height = 90;
+    options.window.offscreen = true;
+    options.window.vsync = false;
+    options.fixed_step = 1.0f / 60;
+    std::string error;
+    host = sdl::SdlHost::create(options, error);
+    ASSERT_TRUE(host) << error;
+
+    Object& camera = scene.create("camera");
+    camera.set_local_position(render_test::camera_position);
+    camera.add<Camera>().clear_color = {0, 0, 1, 1};
+    Object& square = scene.create("square");
+    square.set_local_position({0, 0, -80});
+    renderer = &square.add<MeshRenderer>();
+    renderer->set_mesh(render_test::plane(4, 4));
+    renderer->set_material(render_test::material({1, 0, 0, 1}));
+  }
+  // The last presented frame, as a screenshot file reads back.
+  render_test::Png shot() {
+    const std::string path = ::testing::TempDir() + "sdl_host_shot.png";
+    if (!host->screenshot(path)) return {};
+    render_test::Png png = render_test::read_png(path);
+    std::remove(path.c_str());
+    return png;
+  }
+  std::unique_ptr<sdl::SdlHost> host;
+  Scene scene;
+  MeshRenderer* renderer = nullptr;
+};
+
+TEST_F(SdlHostTest, FirstPollTellsTheDrawableSize) {
+  std::vector<HostEvent> events;
+  host->poll(events);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().kind, HostEvent::Kind::resize);
+  EXPECT_EQ(events.back().width, 160);
+  EXPECT_EQ(events.back().height, 90);
+}
+
+TEST_F(SdlHostTest, PresentsOnlyWhenSomethingVisibleChanged) {
+  host->present(scene);
+  EXPECT_EQ(host->presented_frames(), 1);
+  host->present(scene);
+  host->present(scene);
+  EXPECT_EQ(host->presented_frames(), 1) << "a still scene is not drawn again";
+  renderer->own_material().color = {0, 1, 0, 1};
+  renderer->own_material().changed();
+  host->present(scene);
+  EXPECT_EQ(host->presented_frames(), 2);
+  mark_visual_change();
+  host->present(scene);
+  EXPECT_EQ(host->presented_frames(), 3);
+}
+
+TEST_F(SdlHostTest, ScreenshotShowsTheLastFrame) {
+  host->present(scene);
+  const render_test::Png png = shot();
+  ASSERT_EQ(png.width, 160);
+  ASSERT_EQ(png.height, 90);
+  EXPECT_EQ(png.at(80, 45), (std::vector<int>{255, 0, 0, 255}));
+  EXPECT_EQ(png.at(0, 0), (std::vector<int>{0, 0, 255, 255})) << "the camera's clear colour";
+}
+
+TEST_F(SdlHostTest, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
+  const std::vector<int> clear{0, 0, 255, 255};
+  renderer->set_enabled(false);
+  host->present(scene);
+  EXPECT_EQ(shot().at(80, 45), clear);
+  renderer->set_enabled(true);
+  renderer->object().set_active(false);
+  host->present(scene);
+  EXPECT_EQ(shot().at(80, 45), clear);
+}
+
+TEST_F(SdlHostTest, FixedStepIsExact) {
+  EXPECT_FLOAT_EQ(host->next_frame_step(), 1.0f / 60);
+}
+
+}  // namespace

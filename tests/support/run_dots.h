@@ -1,0 +1,36 @@
+#pragma once
+// Runs the real `dots` program for scenario tests and reads back what it wrote.
+#include <string>
+#include <vector>
+
+#include "tests/support/json.h"
+
+namespace testing_support {
+
+struct RunResult {
+  int status = -1;     // exit status
+  std::string output;  // stdout and stderr together
+};
+
+// Runs build/dots with these arguments (each passed as one word).
+RunResult run_dots(const std::vector<std::string>& args);
+std::string read_text(const std::string& path);
+void write_text(const std::string& path, const std::string& text);
+// A fresh empty folder under the system's temporary folder, removed by the destructor.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// The object of a scene dump with this path, or null JSON.
+const Json& dumped_object(const Json& dump, const std::string& path);
+
+}  // namespace testing_support

@@ -1,0 +1,43 @@
+// dots-page-thumbs OUT_DIR [pageNN.svg ...]
+// Writes the thumbnail atlases pages_c.tex and pages_w.tex of the pages menu.
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "tools/pages/thumbnails.h"
+#include "tools/pages/tool_files.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: dots-page-thumbs OUT_DIR [pageNN.svg ...]\n");
+    return 2;
+  }
+  std::map<int, pages::PageSource> sources;
+  bool ok = true;
+  for (int i = 2; i < argc; ++i) {
+    const auto number = pages::page_number_of(argv[i]);
+    const auto svg = pages::read_text_file(argv[i]);
+    pages::PageReport report;
+    if (!number) report.error("the file name is not page01.svg ... page25.svg");
+    if (!svg) report.error("cannot read the file");
+    const auto page = number && svg ? pages::read_page_source(*svg, report) : std::nullopt;
+    std::fputs(report.text(argv[i]).c_str(), stderr);
+    if (!page) ok = false;
+    else sources.emplace(*number, *page);
+  }
+  if (!ok) return 1;
+  const std::string out_dir = argv[1];
+  std::filesystem::create_directories(out_dir);
+  const std::pair<pages::ThumbnailLook, const char*> atlases[] = {{pages::ThumbnailLook::coloured, "pages_c.tex"},
+                                                                  {pages::ThumbnailLook::white, "pages_w.tex"}};
+  for (const auto& [look, name] : atlases) {
+    std::string error;
+    const auto atlas = pages::thumbnail_atlas(sources, look, &error);
+    if (!atlas || !pages::write_file(out_dir + "/" + name, engine::encode_texture(*atlas))) {
+      std::fprintf(stderr, "%s: %s\n", name, atlas ? "cannot write" : error.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
