@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/particle_effect.h"
+#include "engine/render/particle_file.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
@@ -193,6 +194,61 @@ TEST(ParticleEffectTest, RunsOnTheFrameTimeAndClearsItsMeshWhenDone) {
   for (int frame = 0; frame < 120; ++frame) scene.frame(frame_step, input);
   EXPECT_FALSE(effect.alive());
   EXPECT_TRUE(r->mesh->indices.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticleFile, ReadsEverySetting) {
+  const engine::ParticleSource src = engine::parse_particles(R"(# a paint splash
+duration 0.2
+looping 0
+burst 24      # all at once
+rate 5
+max 64
+shape circle
+radius 0.3
+spread 45
+lifetime 0.4 0.9
+speed 3 6
+size 0.4 1.2
+rotation 0 360
+color 1 0 0 1  0.9 0.9 0.9 1
+gravity 0 -12 0
+end_size 0.25
+end_color 1 1 1 0
+sheet 4 2
+row -1
+)");
+  EXPECT_TRUE(src.problems.empty()) << src.problems.front();
+  const engine::ParticleSettings& s = src.settings;
+  EXPECT_FLOAT_EQ(s.duration, 0.2f);
+  EXPECT_EQ(s.burst, 24);
+  EXPECT_EQ(s.max_particles, 64);
+  EXPECT_EQ(s.shape, engine::EmitShape::circle);
+  EXPECT_FLOAT_EQ(s.lifetime_max, 0.9f);
+  EXPECT_EQ(s.start_color_a, (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(s.start_color_b, (engine::Color{0.9f, 0.9f, 0.9f, 1}));
+  EXPECT_FLOAT_EQ(s.gravity.y, -12);
+  EXPECT_EQ(s.sheet_rows, 4);
+  EXPECT_EQ(s.sheet_columns, 2);
+  EXPECT_EQ(s.row, -1);
+}
+
+TEST(ParticleFile, OneColourMeansNoMix) {
+  const auto s = engine::parse_particles("color 0.5 0.5 1 1").settings;
+  EXPECT_EQ(s.start_color_a, s.start_color_b);
+}
+
+TEST(ParticleFile, BadLinesAreReportedAndSkipped) {
+  const engine::ParticleSource src = engine::parse_particles(
+      "burst 10\nburst -3\nlifetime 2 1\nsheet 0 4\nrow 1.5\nshape blob\nspeed fast\nsparkle 1\ncolor 1 1\nrate 7\n");
+  EXPECT_EQ(src.problems.size(), 8u);
+  EXPECT_EQ(src.settings.burst, 10) << "a bad value leaves the good one";
+  EXPECT_FLOAT_EQ(src.settings.lifetime_min, 1) << "a bad pair changes neither";
+  EXPECT_EQ(src.settings.sheet_rows, 1);
+  EXPECT_FLOAT_EQ(src.settings.rate, 7) << "reading goes on after bad lines";
 }
 
 }  // namespace
