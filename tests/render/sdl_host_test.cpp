@@ -95,6 +95,26 @@ TEST_F(SdlHostTest, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
   EXPECT_EQ(shot().at(80, 45), clear);
 }
 
+TEST_F(SdlHostTest, TintingOneObjectLeavesTheOthersThatShareItsMaterial) {
+  // Three squares side by side share one material; the middle one is tinted through its own copy.
+  Object* squares[3] = {&renderer->object(), &scene.create("left"), &scene.create("right")};
+  squares[1]->set_local_position({-5, 0, -80});
+  squares[2]->set_local_position({5, 0, -80});
+  for (Object* o : {squares[1], squares[2]}) {
+    auto& r = o->add<MeshRenderer>();
+    r.set_mesh(renderer->mesh);
+    r.set_material(renderer->material);
+  }
+  renderer->own_material().color = {0, 1, 0, 1};
+  renderer->own_material().changed();
+  host->present(scene);
+  const render_test::Png png = shot();
+  const int step = 19;  // five units at z = -80, in pixels
+  EXPECT_EQ(png.at(80, 45), (std::vector<int>{0, 255, 0, 255}));
+  EXPECT_EQ(png.at(80 - step, 45), (std::vector<int>{255, 0, 0, 255}));
+  EXPECT_EQ(png.at(80 + step, 45), (std::vector<int>{255, 0, 0, 255}));
+}
+
 TEST_F(SdlHostTest, FixedStepIsExact) {
   EXPECT_FLOAT_EQ(host->next_frame_step(), 1.0f / 60);
 }
