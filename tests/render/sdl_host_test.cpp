@@ -61,10 +61,14 @@ TEST_F(SdlHostTest, FirstPollTellsTheDrawableSize) {
 }
 
 TEST_F(SdlHostTest, PresentsOnlyWhenSomethingVisibleChanged) {
+  std::vector<HostEvent> events;
+  host->poll(events);
   host->present(scene);
   EXPECT_EQ(host->presented_frames(), 1);
-  host->present(scene);
-  host->present(scene);
+  for (int frame = 0; frame < 3; ++frame) {
+    host->poll(events);
+    host->present(scene);
+  }
   EXPECT_EQ(host->presented_frames(), 1) << "a still scene is not drawn again";
   renderer->own_material().color = {0, 1, 0, 1};
   renderer->own_material().changed();
