@@ -14,6 +14,7 @@
 #include "engine/scene/scene_dump.h"
 #include "program/options.h"
 #include "program/probe_scene.h"
+#include "program/render_scene.h"
 #include "program/run_loop.h"
 #include "program/script.h"
 #include "program/window_host.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
   engine::Input& input = engine::input();
   if (opt.scene == "probe") {
     program::build_probe_scene(scene);
+  } else if (opt.scene == "render") {
+    program::build_render_scene(scene);
   } else {
     shell::BootOptions boot;
     boot.prefs = opt.prefs;
