@@ -2,6 +2,7 @@
 
 #include "engine/core/device.h"
 #include "engine/render/font.h"
+#include "engine/render/particle_effect.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text.h"
 #include "engine/resources/resources.h"
@@ -83,9 +84,13 @@ void build_render_scene(engine::Scene& scene) {
     }
   }
 
-  // A burst of sparks in the lower right.
+  // Sparks in the lower right, kept coming so the scene never stands still.
   engine::Object& sparks_at = l::addObj(root, "sparks", 30, -20, depth);
-  l::addPre(sparks_at, "interface.pak/dot-effect");
+  if (engine::Object* sparks = l::addPre(sparks_at, "interface.pak/dot-effect")) {
+    auto& settings = sparks->get<engine::ParticleEffect>()->system().settings();
+    settings.looping = true;
+    settings.rate = 40;
+  }
 }
 
 }  // namespace program
