@@ -70,9 +70,9 @@ int main(int argc, char** argv) {
     if (!read_file(opt.script, text)) return fail("cannot read script '" + opt.script + "'");
     program::Script script = program::parse_script(text);
     if (!script.error.empty()) return fail(script.error);
-    limits.script.emplace(std::move(script));
+    limits.driver = std::make_unique<program::ScriptRunner>(std::move(script));
   } else if (opt.frames < 0 && opt.headless) {
-    limits.script.emplace(program::Script{});  // nothing to play: one frame, then quit
+    limits.driver = std::make_unique<program::ScriptRunner>(program::Script{});  // nothing to play: quit
   }
 
   engine::Device& dev = engine::device();
