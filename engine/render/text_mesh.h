@@ -34,27 +34,4 @@ struct TextStyle {
 // right, top left, top right). Raises the mesh's version.
 void layout_text(Font& font, std::string_view text, const TextStyle& style, Mesh& mesh);
 
-// A text and the mesh that shows it, rebuilt only when the text or its look change. A new colour
-// rewrites only the vertex colours, so fades stay cheap.
-class TextMesh {
- public:
-  TextMesh(FontPtr font, std::string text = {}, TextStyle style = {});
-
-  const std::string& text() const { return text_; }
-  const TextStyle& style() const { return style_; }
-  const FontPtr& font() const { return font_; }
-  const MeshPtr& mesh() const { return mesh_; }
-
-  void set_text(std::string text);
-  void set_style(const TextStyle& style);
-  void set_color(Color color);
-
- private:
-  void rebuild();
-  FontPtr font_;
-  std::string text_;
-  TextStyle style_;
-  MeshPtr mesh_;
-};
-
 }  // namespace engine

@@ -123,8 +123,9 @@ TEST_F(GlTest, TextDrawsItsGlyphsAndNothingAroundThem) {
   ASSERT_TRUE(font);
   // "I" at size 1 at z = -95: capitals about 2.2 units (34 pixels) high, centred on the screen.
   constexpr float z = -95;
-  TextMesh text(font, "I");
-  add(text.mesh(), font->make_material("text"), Mat4::translation({0, 0, z}));
+  auto text = std::make_shared<Mesh>();
+  layout_text(*font, "I", {}, *text);
+  add(text, font->make_material("text"), Mat4::translation({0, 0, z}));
   draw();
   const float cap = font->cap_height() * text_line_height / font->line_spacing();
   EXPECT_TRUE(near(pixel(cx, cy), {255, 255, 255, 255})) << "the middle of the stem";
