@@ -5,6 +5,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "puzzle/lib.h"
 #include "shell/app.h"
 #include "shell/gl.h"
 #include "shell/music_output.h"
@@ -27,6 +28,7 @@ void connect_storage() {
   };
   h.time = [] { return glg::time; };
   h.music = [] { return current_music(); };
+  h.last_dot = [] { return lib::last_dot(); };
 }
 }  // namespace
 
