@@ -3,8 +3,10 @@
 #include "engine/render/font.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text.h"
+#include "engine/json/json_writer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene_dump.h"
 
 namespace puzzle {
 namespace {
@@ -44,6 +46,20 @@ void fade_label(engine::Object& label, float alpha) {
   engine::Material& m = r->own_material();
   m.color = {1, 1, 1, alpha};
   m.changed();
+}
+
+void describe_texts_in_dumps() {
+  static bool added = false;
+  if (added) return;
+  added = true;
+  engine::add_object_describer([](const engine::Object& o, engine::JsonWriter& j) {
+    const auto* t = o.get<engine::Text>();
+    if (!t) return;
+    const engine::Color c = t->color();
+    j.key("text").begin_object().key("value").value(t->value());
+    j.key("color").begin_array().value(double(c.r)).value(double(c.g)).value(double(c.b)).value(double(c.a)).end_array();
+    j.end_object();
+  });
 }
 
 }  // namespace puzzle

@@ -101,7 +101,11 @@ void GameTest::mouse_over(engine::Object& o) {
     c->mesh->bounds(lo, hi);
     centre = o.world_matrix().transform_point((lo + hi) * 0.5f);
   }
-  const engine::Vec3 s = scene->main_camera()->world_to_screen(centre, 1280, 720);
+  mouse_at(centre);
+}
+
+void GameTest::mouse_at(engine::Vec3 world) {
+  const engine::Vec3 s = scene->main_camera()->world_to_screen(world, 1280, 720);
   engine::InputEvent e(engine::InputEvent::Kind::mouse_move);
   e.position = {s.x, s.y};
   pending_.push_back(e);

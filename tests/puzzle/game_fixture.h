@@ -38,6 +38,7 @@ class GameTest : public ::testing::Test {
   engine::Object* level_child(const std::string& name, int k = 1);
   // Input for the next frame: the mouse over the centre of what can be hit of `o`, the button.
   void mouse_over(engine::Object& o);
+  void mouse_at(engine::Vec3 world);
   void mouse_down();
   void mouse_up();
   // Slides with the button held over dot `number` (its k-th object) and gives it two frames.
