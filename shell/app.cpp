@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
+#include "puzzle/page_loader.h"
 #include "shell/assets_loader.h"
 #include "toolkit/builders.h"
 
@@ -84,7 +85,8 @@ void app::create_game() {
   engine::Object& root = object();
 
   engine::Object& level = l::addObj(root, "level", level_position.x, level_position.y, level_position.z, 0, 180, 0);
-  (void)level;
+  PageLoader& loader = level.add<PageLoader>();
+  page = loader.handle<PageLoader>();
 
   engine::Object& fon = l::addObj(root, "fon");
   l::addCol(fon, "fon");
@@ -104,4 +106,6 @@ void app::create_game() {
   l::setMesh(bg, l::CreatePlaneMesh(picture_w, picture_h, picture_z));
   l::addMatTex(bg, "mat/level-bg", "interface.pak/void");
   l::chTex(bg, "interface.pak/void");
+
+  loader.load(-1);
 }
