@@ -5,6 +5,8 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
 #include "puzzle/page_loader.h"
+#include "play_ui/create_colors.h"
+#include "play_ui/create_cursor.h"
 #include "shell/assets_loader.h"
 #include "toolkit/builders.h"
 
@@ -83,6 +85,10 @@ void app::load_cache() {
 void app::create_game() {
   load_cache();
   engine::Object& root = object();
+
+  l::addObj(root, "cursor").add<CreateCursor>();
+  CreateColors& colors = l::addObj(root, "colors-left").add<CreateColors>();
+  colors.colors_right = l::addObj(root, "colors-right").handle();
 
   engine::Object& level = l::addObj(root, "level", level_position.x, level_position.y, level_position.z, 0, 180, 0);
   PageLoader& loader = level.add<PageLoader>();
