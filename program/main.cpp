@@ -12,6 +12,7 @@
 #include "engine/scene/scene_dump.h"
 #include "program/options.h"
 #include "program/probe_scene.h"
+#include "program/widgets_scene.h"
 #include "program/run_loop.h"
 #include "program/script.h"
 #include "program/window_host.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     shell::BootOptions boot;
     boot.prefs = opt.prefs;
     if (!shell::boot(scene, boot)) return fail("the game could not start");
+    if (opt.scene == "widgets") program::add_widgets_panel(scene);
   }
 
   const long frames = program::run_loop(*host, scene, input, limits);

@@ -2,8 +2,16 @@
 // This game's application: its resource cache and its play screen.
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/font.h"
 #include "engine/render/texture.h"
 #include "shell/appg.h"
+
+// A font of the resource cache: the glyphs, shared by every copy, and the material that draws them,
+// each copy its own (colour, render queue).
+struct CachedFont {
+  engine::FontPtr glyphs;
+  engine::MaterialPtr material;
+};
 
 class app : public appg {
  public:
@@ -12,6 +20,8 @@ class app : public appg {
   static inline engine::MeshPtr mesh_dot, mesh_dotmath, mesh_dot_col;
   static inline engine::TexturePtr tex_level_void, tex;
   static inline engine::MaterialPtr mat_menu, mat_menu2, mat_menu3, mat_menu4, mat_ad, mat_but, mat_dots;
+  // Black labels' base, dot labels, menu texts and the menu texts drawn above them.
+  static inline CachedFont fnt_def, fnt_game, fnt_menu, fnt_menu2;
   static inline engine::TexturePtr tex_level_s1, tex_level_s2, tex_level_s3;
 
   void load_cache() override;
