@@ -28,7 +28,7 @@ constexpr float text_scale = 0.1f, shadow_offset = 0.01f;
 // The menu fonts' render queues: the shadow's and, for any other value, the text's on top.
 constexpr int shadow_renderq = 4, text_renderq = 5;
 // The em of a text at scale 1, in the units of its parent. The menus' tightest lines stand 0.5 apart
-// at scale factor 1.12 (0.112 x 4.3 = 0.48 a em, so 1.04 em apart): just enough for the typeface's
+// at scale factor 1.12, where an em is 0.112 x 4.3 = 0.48: 1.04 em, just enough for the typeface's
 // descenders (0.25 em) over its ascenders (0.79 em). A heading at 1.3 is then about a sixteenth of
 // the panel's height.
 constexpr float em_at_scale_1 = 4.3f;
@@ -84,7 +84,7 @@ engine::Object& sprite(engine::Object& parent, std::string name, float size_x, f
 engine::Object* menu_container() {
   engine::Scene* scene = engine::Scene::active();
   engine::Object* container = scene ? scene->find_path("app/menu") : nullptr;
-  if (!container) engine::log_line("no \"app/menu\" to put a menu in; the menu is not opened");
+  if (!container) engine::log_line("no \"app/menu\" to hold the menus");
   return container;
 }
 
@@ -100,9 +100,9 @@ engine::Object& menu_bg2(engine::Object& parent, const engine::MaterialPtr& mat,
 }
 
 engine::Object& menu_bg_on(bool click_to_exit) {
+  // Without the game's "menu" the backdrop still gets a place of its own, so the panel works.
   engine::Object* container = menu_container();
-  engine::Scene& scene = *engine::Scene::active();
-  engine::Object& parent = container ? *container : scene.create("menu");
+  engine::Object& parent = container ? *container : engine::Scene::active()->create("menu");
   const engine::Vec3 cover{2 * get_x_coord(backdrop_view_depth), 2 * get_y_coord(backdrop_view_depth), 1};
   engine::Object& backdrop = quad(parent, "bg", backdrop_position, backdrop_rotation, cover, true, clear_white);
   addShMat(backdrop, own_copy("mat/menu-bg", backdrop_queue_step));

@@ -45,10 +45,11 @@ engine::Object& menu_bg_on(bool click_to_exit = false);
 // Callers say so whenever they ask for a close; the backdrop removes itself.
 inline void menu_bg_off() {}
 
-// The quad of a button named `name`, sharing `mat`, linked to the panel of `parent`.
+// The two parts of menu_button3: the quad of a button named `name`, sharing `mat`, at (-x, z, -y) ...
 engine::Object& menu_button_quad(engine::Object& parent, std::string name, float size_x, float size_y,
                                  const engine::MaterialPtr& mat, float x, float y, float z);
-// Makes `button` a menu button: resting alpha `alfa`, width grows by `scale` under the pointer.
+// ... and its DefaultMenuButton: resting alpha `alfa`, width times `scale` under the pointer,
+// linked to the panel of the button's parent.
 DefaultMenuButton& make_menu_button(engine::Object& button, float scale, float alfa);
 
 // A button: first the `Action` behaviour (its effect), then the DefaultMenuButton.

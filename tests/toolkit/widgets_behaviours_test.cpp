@@ -186,8 +186,9 @@ TEST_F(Panel, EnginePressCountsUnderMouseAndTouchTheCursorsUnderAController) {
 }
 
 TEST_F(Panel, CloseButtonClosesOnceAndOpensItsFollowUp) {
-  int opened = 0;
-  DefaultButtonClose::add_follow_up("test-next", [&opened] { ++opened; });
+  static int opened = 0;
+  opened = 0;
+  DefaultButtonClose::add_follow_up("test-next", [] { ++opened; });
   button->get<DefaultButtonClose>()->show = "test-next";
   open();
   button->send("OnDown");
