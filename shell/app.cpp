@@ -95,6 +95,14 @@ void app::load_cache() {
   engine::TexturePtr buttons = res.texture("interface.pak/buttonsb");
   mat_but = menu_material(buttons, 0);
   mat_dots = menu_material(buttons, 1);
+  snd_banka = res.sound("sound.pak/banka");
+  snd_button = res.sound("sound.pak/button");
+  snd_dot1 = res.sound("sound.pak/dot1");
+  snd_dot2 = res.sound("sound.pak/dot2");
+  snd_dot3 = res.sound("sound.pak/dot3");
+  snd_dot4 = res.sound("sound.pak/dot4");
+  snd_finish = res.sound("sound.pak/finish");
+  snd_scena = res.sound("sound.pak/scena");
   fnt_def.glyphs = builtin_glyphs();
   fnt_def.material = fnt_def.glyphs ? fnt_def.glyphs->make_material(font_path) : std::make_shared<engine::Material>();
   fnt_def.material->color = black;

@@ -4,10 +4,11 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "shell/app.h"
 #include "shell/glg.h"
 #include "toolkit/builders.h"
 #include "toolkit/menu_builders.h"
-#include "toolkit/menu_sound.h"
+#include "toolkit/sound.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void TransparentBackground::begin(engine::Color from, engine::Color to) {
 void TransparentBackground::OnDown() {
   const DefaultMenu* frame = menu.get();
   if (!frame || frame->emerge || frame->delete_ || !click_to_exit) return;
-  l::play_button_sound();
+  l::play(app::snd_button, 1);
   glg::delete_menu = true;
   l::menu_bg_off();
 }

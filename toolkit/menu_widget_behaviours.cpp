@@ -5,8 +5,9 @@
 #include "engine/core/time.h"
 #include "engine/render/text.h"
 #include "engine/scene/object.h"
+#include "shell/app.h"
 #include "toolkit/builders.h"
-#include "toolkit/menu_sound.h"
+#include "toolkit/sound.h"
 
 namespace {
 
@@ -75,5 +76,5 @@ void DefaultMenuButton::OnOver() {
 
 void DefaultMenuButton::OnDown() {
   const DefaultMenu* frame = menu.get();
-  if (frame && !frame->emerge && !frame->delete_) l::play_button_sound();
+  if (frame && !frame->emerge && !frame->delete_) l::play(app::snd_button, 1);
 }

@@ -34,6 +34,16 @@ std::vector<long> built_frames(const std::string& output) {
   return frames;
 }
 
+// How many log lines are exactly `line`.
+int count_lines(const std::string& output, const std::string& line) {
+  int n = 0;
+  std::istringstream in(output);
+  for (std::string l; std::getline(in, l);) n += l == line;
+  return n;
+}
+
+constexpr const char* button_sound = "Sound sound.pak/button volume 1";
+
 bool exists(const Json& dump, const std::string& path) { return dumped_object(dump, path).type != Json::Type::null; }
 
 // Every dumped object with this path (a text and its shadow share one).
@@ -130,6 +140,12 @@ TEST_F(WidgetsScene, TextsAreNamedAfterThemselvesAndComeInPairs) {
   EXPECT_NEAR((*title[0])["world"]["position"][1].n - (*title[1])["world"]["position"][1].n, 0.013, 1e-4) << "and up";
 }
 
+TEST_F(WidgetsScene, PressesInThePanelsFirstFrameMakeNoSound) {
+  const std::string first = "frames " + std::to_string(build_frame()) + "\n";
+  run(0, first + "point again\nmouse_down\nframes 1\nmouse_up\nframes 2\n");
+  EXPECT_EQ(count_lines(result.output, button_sound), 0) << result.output;
+}
+
 TEST_F(WidgetsScene, BackKeyClosesThePanelWhileEveryWidgetFades) {
   const std::string close = when_open("key_down escape\nframes 1\nkey_up escape\n");
   Json d = run(0, close + "frames " + std::to_string(half_second / 2) + "\n");
@@ -155,6 +171,7 @@ TEST_F(WidgetsScene, PressOnTheBackdropClosesAPanelThatAsksForIt) {
                                   std::to_string(half_second) + "\n"));
   EXPECT_FALSE(exists(d, panel)) << result.output;
   EXPECT_FALSE(exists(d, backdrop));
+  EXPECT_EQ(count_lines(result.output, button_sound), 1) << result.output;
 }
 
 TEST_F(WidgetsScene, NextPanelOpensOnlyAfterTheClosingOneHasGone) {
@@ -166,6 +183,7 @@ TEST_F(WidgetsScene, NextPanelOpensOnlyAfterTheClosingOneHasGone) {
   expect_scale(dumped_object(d, panel), 1, 1, 1, "the new panel is open");
   EXPECT_EQ(all_at(d, panel).size(), 1u);
   EXPECT_EQ(all_at(d, backdrop).size(), 1u);
+  EXPECT_EQ(count_lines(result.output, button_sound), 1) << "the button's sound; the backdrop behind it got nothing";
 }
 
 }  // namespace
