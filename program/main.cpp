@@ -16,6 +16,7 @@
 #include "program/demo_player.h"
 #include "program/probe_scene.h"
 #include "program/render_scene.h"
+#include "program/widgets_scene.h"
 #include "program/run_loop.h"
 #include "program/script.h"
 #include "program/window_host.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     shell::BootOptions boot;
     boot.prefs = opt.prefs;
     if (!shell::boot(scene, boot)) return fail("the game could not start");
+    if (opt.scene == "widgets") program::add_widgets_panel(scene);
   }
 
   const long frames = program::run_loop(*host, scene, input, limits);
