@@ -9,16 +9,18 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "play_ui/cursor_motion.h"
-#include "play_ui/ui_sounds.h"
+#include "shell/app.h"
 #include "shell/glg.h"
 #include "shell/setgg.h"
 #include "toolkit/builders.h"
+#include "toolkit/sound.h"
 
 namespace {
 
 using engine::PadButton;
 
 constexpr engine::Vec3 hidden_scale{0, 0, 0}, shown_scale{1, 1, 1};
+constexpr float button_volume = 0.95f;
 // Clicks of the controller: the primary action button and either trigger.
 constexpr PadButton click_buttons[] = {PadButton::action1, PadButton::left_trigger, PadButton::right_trigger};
 
@@ -127,11 +129,11 @@ void BaseCursor::steer_and_click(const engine::Controller& pad) {
   }
   if (down) make_animate();
   if (!glg::lock_back && pad.went_down(PadButton::action4)) {
-    play_ui::play_button_sound();
+    l::play(app::snd_button, button_volume);
     controller_pages();
   }
   if (!glg::lock_back && pad.went_down(PadButton::command)) {
-    play_ui::play_button_sound();
+    l::play(app::snd_button, button_volume);
     controller_settings();
   }
 }

@@ -9,10 +9,11 @@
 #include "engine/scene/pointer_router.h"
 #include "play_ui/play_menus.h"
 #include "play_ui/pot_colour.h"
-#include "play_ui/ui_sounds.h"
-#include "shell/appg.h"
+#include "play_ui/pot_bubbles.h"
+#include "shell/app.h"
 #include "shell/gl.h"
 #include "storage/config.h"
+#include "toolkit/sound.h"
 
 namespace {
 
@@ -81,10 +82,11 @@ void ColorPot::OnDown() {
   palitra_timer = 0;
   click = true;
   click_timer = 0;
+  bub = play_ui::bubble_up(root.get(), number, color, bub);
   gl::color_selected = number;
   gl::brush_clean = false;
   gl::color = play_ui::to_packed(color);
-  play_ui::play_pot_sound();
+  l::play(app::snd_banka);
 }
 
 void ColorPot::OnUp() {

@@ -92,8 +92,6 @@ void CreateColors::create_color_f(int number, float x, float y, float z, const e
   l::addMesh(pot, jar_mesh);
   l::addMat(pot, pot_material, false);
   ColorPot& behaviour = add_hit_box(pot).add<ColorPot>();
-  // The bubbles of a chosen pot need the particle effect "interface.pak/banka-effect", which this
-  // build does not have yet; the pot works without them.
   engine::Object& lenta = l::addObj(pot, "lenta");
   l::addMesh(lenta, paint_mesh);
   l::addMat(lenta, pot_material, false);

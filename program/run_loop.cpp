@@ -1,9 +1,11 @@
 #include "program/run_loop.h"
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/app_control.h"
 #include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/render/change_counter.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 
 namespace program {
@@ -41,15 +43,19 @@ long run_loop(engine::Host& host, engine::Scene& scene, engine::Input& input, Lo
     input.begin_frame();
     events.clear();
     host.poll(events);
-    if (limits.script) {
-      const bool more = limits.script->next_frame(scene, engine::device().width, engine::device().height, events);
+    if (limits.driver) {
+      const bool more = limits.driver->next_frame(scene, engine::device().width, engine::device().height, events);
       if (!more && limits.frames < 0) break;
     }
     bool quit = false;
     for (const auto& e : events)
       if (!apply(e, scene, input)) quit = true;
     if (quit) break;
-    scene.frame(host.next_frame_step(), input);
+    const float step = host.next_frame_step();
+    scene.frame(step, input);
+    // The ears are where the camera is; finished one-shots give back what they held.
+    if (engine::Camera* cam = scene.main_camera()) engine::audio_output().set_listener(cam->object().world_position());
+    engine::audio_output().update(step);
     host.present(scene);
     ++frames;
     if (engine::quit_requested()) break;
