@@ -227,6 +227,7 @@ TEST_F(Pots, EveryScreenShapeShowsEveryPotWhole) {
     frame();
     float prev_bottom[2] = {1e9f, 1e9f};
     for (int n = 0; n < play_ui::pot_count; ++n) {
+      EXPECT_NEAR(pot(n)->world_position().z, -75, 1e-4) << s.what << " pot " << n << " keeps its depth";
       pot(n)->set_local_scale({1.15f, 1.15f, 1.15f});
       float lo_x = 1e9f, hi_x = -1e9f, lo_y = 1e9f, hi_y = -1e9f;
       for (const auto& v : jar->positions) {
@@ -244,10 +245,16 @@ TEST_F(Pots, EveryScreenShapeShowsEveryPotWhole) {
   }
 }
 
-TEST_F(Pots, LandscapeScreensKeepTheTablePlaces) {
-  frame();
-  for (int n = 0; n < play_ui::pot_count; ++n)
-    EXPECT_EQ(pot(n)->local_position().x, play_ui::pot_places[std::size_t(n)].x) << n;
+TEST_F(Pots, LandscapeScreensKeepTheTablePlacesAndTheStripsTheirSize) {
+  for (int w : {1024, 1280, 2560}) {
+    engine::device().width = w;
+    frame();
+    EXPECT_EQ(left->local_scale().x, 1) << w;
+    for (int n = 0; n < play_ui::pot_count; ++n) {
+      const auto& place = play_ui::pot_places[std::size_t(n)];
+      EXPECT_EQ(pot(n)->local_position(), (engine::Vec3{place.x, place.y, -place.z})) << w << " pot " << n;
+    }
+  }
 }
 
 }  // namespace
