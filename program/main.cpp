@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_dump.h"
 #include "program/options.h"
+#include "program/demo_player.h"
 #include "program/probe_scene.h"
 #include "program/render_scene.h"
 #include "program/widgets_scene.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     program::Script script = program::parse_script(text);
     if (!script.error.empty()) return fail(script.error);
     limits.driver = std::make_unique<program::ScriptRunner>(std::move(script));
+  } else if (opt.demo) {
+    limits.driver = std::make_unique<program::DemoPlayer>();
   } else if (opt.frames < 0 && opt.headless) {
     limits.driver = std::make_unique<program::ScriptRunner>(program::Script{});  // nothing to play: quit
   }

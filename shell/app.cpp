@@ -5,9 +5,11 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
+#include "puzzle/page_loader.h"
+#include "play_ui/create_colors.h"
+#include "play_ui/create_cursor.h"
 #include "shell/assets_loader.h"
 #include "toolkit/builders.h"
-#include "toolkit/text_dump.h"
 
 namespace {
 
@@ -109,15 +111,19 @@ void app::load_cache() {
   fnt_game = font_copy(fnt_def, white, game_font_queue);
   fnt_menu = font_copy(fnt_def, white, menu_font_queue);
   fnt_menu2 = font_copy(fnt_def, white, menu_top_font_queue);
-  l::dump_texts();
 }
 
 void app::create_game() {
   load_cache();
   engine::Object& root = object();
 
+  l::addObj(root, "cursor").add<CreateCursor>();
+  CreateColors& colors = l::addObj(root, "colors-left").add<CreateColors>();
+  colors.colors_right = l::addObj(root, "colors-right").handle();
+
   engine::Object& level = l::addObj(root, "level", level_position.x, level_position.y, level_position.z, 0, 180, 0);
-  (void)level;
+  PageLoader& loader = level.add<PageLoader>();
+  page = loader.handle<PageLoader>();
 
   engine::Object& fon = l::addObj(root, "fon");
   l::addCol(fon, "fon");
@@ -137,4 +143,6 @@ void app::create_game() {
   l::setMesh(bg, l::CreatePlaneMesh(picture_w, picture_h, picture_z));
   l::addMatTex(bg, "mat/level-bg", "interface.pak/void");
   l::chTex(bg, "interface.pak/void");
+
+  loader.load(-1);
 }
