@@ -10,7 +10,6 @@
 #include "play_ui/create_cursor.h"
 #include "shell/assets_loader.h"
 #include "toolkit/builders.h"
-#include "toolkit/text_dump.h"
 
 namespace {
 
@@ -112,7 +111,6 @@ void app::load_cache() {
   fnt_game = font_copy(fnt_def, white, game_font_queue);
   fnt_menu = font_copy(fnt_def, white, menu_font_queue);
   fnt_menu2 = font_copy(fnt_def, white, menu_top_font_queue);
-  l::dump_texts();
 }
 
 void app::create_game() {
