@@ -207,6 +207,13 @@ TEST_F(DotPlay, ArithmeticExamplesTakeOnlyTheirRightAnswerDot) {
   start_game({{"mode", 6}});
   ASSERT_EQ(level_child("1", 6), nullptr) << "five objects for each number";
   EXPECT_TRUE(level_child("1", 1)->get<engine::MeshRenderer>()->enabled);
+  // The example shows the wide sprite of the dot style, its answers the plain one.
+  auto sprite_width = [&](int k) {
+    const auto& uvs = level_child("1", k)->get<engine::MeshRenderer>()->mesh->uvs;
+    return uvs[3].x - uvs[0].x;
+  };
+  EXPECT_FLOAT_EQ(sprite_width(1), 238.0f / 1024);
+  for (int k = 2; k <= 5; ++k) EXPECT_FLOAT_EQ(sprite_width(k), 128.0f / 1024);
   EXPECT_FALSE(level_child("2", 1)->get<engine::MeshRenderer>()->enabled) << "later examples wait";
   press(1, 1);  // the example itself
   EXPECT_EQ(gl::error_count, 0);
