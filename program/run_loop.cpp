@@ -43,8 +43,8 @@ long run_loop(engine::Host& host, engine::Scene& scene, engine::Input& input, Lo
     input.begin_frame();
     events.clear();
     host.poll(events);
-    if (limits.script) {
-      const bool more = limits.script->next_frame(scene, engine::device().width, engine::device().height, events);
+    if (limits.driver) {
+      const bool more = limits.driver->next_frame(scene, engine::device().width, engine::device().height, events);
       if (!more && limits.frames < 0) break;
     }
     bool quit = false;

@@ -4,7 +4,6 @@
 // At size 1 the lines are `text_line_height` units apart. The anchor says which point of the text
 // block sits at the origin; a line's vertical middle is the middle of its capital letters, so a
 // centred "5" sits centred on a dot. Lines break at "\n" and are aligned inside the block.
-#include <string>
 #include <string_view>
 
 #include "engine/render/font.h"

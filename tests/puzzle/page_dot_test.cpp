@@ -239,7 +239,10 @@ TEST_F(DotPlay, AtDifficultyTwoATwentyDotPageEndsAtDotNineteen) {
 TEST_F(DotPlay, TheControllersMessagesJoinAndThePointersAreLeftToIt) {
   start_game({});
   glg::input = glg::Input::Controller;
-  slide_to(1);  // the mouse pointer over a dot does nothing under controller input
+  // The engine's pointer messages are left alone under controller input (moving the mouse would
+  // switch the input kind back to the mouse, so they are sent as the router would).
+  level_child("1")->send(engine::msg_pointer_over);
+  level_child("1")->send(engine::msg_pointer_down);
   EXPECT_EQ(appg::cfg->get_dot(), 0);
   level_child("1")->send("OnOver");
   EXPECT_EQ(appg::cfg->get_dot(), 1);

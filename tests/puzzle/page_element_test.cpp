@@ -83,14 +83,15 @@ TEST_F(Colouring, RegionsLieOnThePicturePlane) {
 
 TEST_F(Colouring, BeforeTheLastDotRegionsAreHiddenAndTapsDoNothing) {
   start_game({});
+  frames(2);  // the page loads and the pots refresh the palette
   choose(red);
-  frames(2);
   EXPECT_FALSE(shown(1));
   element(1).OnDown();
   EXPECT_FALSE(appg::cfg->get_color_state(1));
   EXPECT_EQ(dot_sounds(), 0);
   finish_dots();
   EXPECT_TRUE(shown(1));
+  choose(red);  // the pots come out with a clean brush
   element(1).OnDown();
   EXPECT_TRUE(appg::cfg->get_color_state(1));
 }

@@ -138,6 +138,20 @@ TEST_F(GlTest, TextDrawsItsGlyphsAndNothingAroundThem) {
   EXPECT_LE(partly_covered, 4) << "edges are sharp";
 }
 
+TEST_F(GlTest, SmallTextKeepsItsThinStrokes) {
+  FontPtr font = render_test::andika();
+  ASSERT_TRUE(font);
+  // About 8 pixels to the em: the stem of an "l" is under a pixel wide. Averaged (mipmapped)
+  // distances would leave it at about a fifth of full brightness.
+  auto text = std::make_shared<Mesh>();
+  layout_text(*font, "l", {}, *text);
+  add(text, font->make_material("text"), Mat4::translation({0, 0, -70}));
+  draw();
+  int brightest = 0;
+  for (int x = cx - 6; x <= cx + 6; ++x) brightest = std::max(brightest, pixel(x, cy).r);
+  EXPECT_GT(brightest, 70);
+}
+
 TEST_F(GlTest, ScreenshotIsWrittenTheRightWayUp) {
   auto mesh = plane(cover_w, cover_h / 2, cover_z, 0, cover_h / 4);  // the upper half of the view
   add(mesh, material({1, 0, 0, 1}));

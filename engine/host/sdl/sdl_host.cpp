@@ -1,5 +1,6 @@
 #include "engine/host/sdl/sdl_host.h"
 
+#include "engine/core/app_control.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/host/gles/png_file.h"
@@ -43,9 +44,14 @@ void SdlHost::poll(std::vector<HostEvent>& out) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) pending_resize_ = true;
+    // The system may have thrown the window's pixels away while it was covered or minimised.
+    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED))
+      redraw_ = true;
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_->toggle_fullscreen();
     events_.translate(e, out);
   }
+  // The game asks for the system pointer between frames (its brush replaces it).
+  if (system_pointer_wanted() != pointer_shown_) set_system_pointer_visible(system_pointer_wanted());
   if (pending_resize_) {
     pending_resize_ = false;
     update_sizes();
@@ -75,8 +81,8 @@ void SdlHost::present(Scene& scene) {
   int w = 0, h = 0;
   window_->drawable_size(w, h);
   if (w <= 0 || h <= 0) return;
-  if (presented_ > 0 && visual_version() == presented_version_ && w == presented_width_ && h == presented_height_)
-    return;
+  if (!redraw_ && visual_version() == presented_version_ && w == presented_width_ && h == presented_height_) return;
+  redraw_ = false;
   build_scene_frame(scene, w, h, list_, frame_);
   renderer_->draw(frame_, w, h);
   window_->swap();
@@ -94,6 +100,9 @@ bool SdlHost::screenshot(const std::string& path) {
   return gles::write_png(path, w, h, renderer_->read_pixels(w, h));
 }
 
-void SdlHost::set_system_pointer_visible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+void SdlHost::set_system_pointer_visible(bool visible) {
+  SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  pointer_shown_ = visible;
+}
 
 }  // namespace engine::sdl
