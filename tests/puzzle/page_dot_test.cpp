@@ -6,7 +6,6 @@
 #include "engine/render/renderer.h"
 #include "puzzle/lib.h"
 #include "puzzle/page_dot.h"
-#include "puzzle/page_effects.h"
 #include "puzzle/page_loader.h"
 #include "puzzle/play_mode.h"
 #include "shell/appg.h"
@@ -67,7 +66,7 @@ class DotPlay : public GameTest {
   int bursts() {
     int n = 0;
     for (const auto& c : scene->find_path("app/level")->children())
-      n += !c->pending_destroy() && c->name() == puzzle::dot_effect_name;
+      n += !c->pending_destroy() && c->name() == "dot-effect";
     return n;
   }
   bool region_shown(int num) {
