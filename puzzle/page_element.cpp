@@ -7,7 +7,6 @@
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
-#include "engine/scene/pointer_router.h"
 #include "puzzle/lib.h"
 #include "puzzle/page_effects.h"
 #include "puzzle/page_loader.h"
@@ -44,8 +43,6 @@ float squared_distance(engine::Color a, engine::Color b) {
   return r * r + g * g + bl * bl + al * al;
 }
 
-bool pointer_input() { return glg::input == glg::Input::Mouse || glg::input == glg::Input::Touch; }
-
 constexpr float read_pointer = -1;  // glg::cursor_x / cursor_y only read
 
 }  // namespace
@@ -64,13 +61,6 @@ bool PageElement::load_pending() const {
   const engine::Object* level = object().parent();
   const PageLoader* loader = level ? level->get<PageLoader>() : nullptr;
   return loader && loader->destroyed();
-}
-
-void PageElement::awake() {
-  answer(engine::msg_pointer_down, [this] {
-    if (pointer_input()) OnDown();
-  });
-  answer("OnDown", [this] { OnDown(); });
 }
 
 void PageElement::start() {

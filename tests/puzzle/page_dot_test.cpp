@@ -268,6 +268,7 @@ TEST_F(DotPlay, AStoredCounterBeyondThePagesDotsShowsItFinished) {
   EXPECT_EQ(picture_texture(), "s3p1k");
   frames(1);
   EXPECT_TRUE(region_shown(1));
+  EXPECT_TRUE(appg::cfg->show_colors()) << "the pots open too";
   EXPECT_EQ(stored("d_0"), 20) << "kept until the child plays or cleans";
 }
 
