@@ -4,15 +4,16 @@
 #include "engine/input/input.h"
 #include "engine/picking/collider.h"
 #include "engine/render/renderer.h"
-#include "engine/render/text.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
-#include "puzzle/lib.h"
+#include "play_ui/base_cursor.h"
 #include "puzzle/dot_label.h"
+#include "puzzle/lib.h"
 #include "puzzle/page_effects.h"
 #include "puzzle/play_mode.h"
 #include "shell/app.h"
 #include "shell/gl.h"
+#include "shell/setgg.h"
 #include "storage/config.h"
 #include "toolkit/atlas_buttons.h"
 #include "toolkit/sound.h"
@@ -126,6 +127,7 @@ void PageDot::join() {
   cfg().set_dot(dot_num);
   lib::level_bg(dot_num, false);
   effectf();
+  if (setgg::CURSOR()) BaseCursor::make_animate();
   delete_ = true;
   gl::error_count = 0;
   l::play(glg::get_sound(), dot_volume);

@@ -5,11 +5,8 @@
 #include "engine/core/device.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/render/renderer.h"
-#include "engine/resources/resources.h"
 #include "engine/scene/object.h"
-#include "engine/scene/pointer_router.h"
 #include "puzzle/lib.h"
 #include "puzzle/page_effects.h"
 #include "puzzle/page_loader.h"
@@ -46,24 +43,7 @@ float squared_distance(engine::Color a, engine::Color b) {
   return r * r + g * g + bl * bl + al * al;
 }
 
-bool pointer_input() { return glg::input == glg::Input::Mouse || glg::input == glg::Input::Touch; }
-
-// Where the pointer is, in screen pixels: the on-screen cursor under controller input.
-engine::Vec2 pointer_pixel() {
-  if (glg::input == glg::Input::Controller) return {glg::posx, glg::posy};
-  return engine::input().pointer().position;
-}
-
-// The built-in region material, or (while the built-in resources have none) plain vertex colours.
-engine::MaterialPtr region_material_fallback() {
-  static const engine::MaterialPtr m = [] {
-    auto mat = std::make_shared<engine::Material>();
-    mat->name = region_material;
-    mat->shader = engine::ShaderKind::vertex_color;
-    return mat;
-  }();
-  return m;
-}
+constexpr float read_pointer = -1;  // glg::cursor_x / cursor_y only read
 
 }  // namespace
 
@@ -72,8 +52,7 @@ void PageLoader::create_page_element_f(engine::Object& r, const std::string& nam
   el.layer = region_layer;
   el.is_static = true;
   l::addMeshCol(el, name);
-  if (engine::resources().material(region_material)) l::addMat(el, region_material, true);
-  else l::addShMat(el, region_material_fallback());
+  l::addMat(el, region_material, true);
   el.get<engine::MeshRenderer>()->set_enabled(false);
   el.add<PageElement>().num = num;
 }
@@ -82,13 +61,6 @@ bool PageElement::load_pending() const {
   const engine::Object* level = object().parent();
   const PageLoader* loader = level ? level->get<PageLoader>() : nullptr;
   return loader && loader->destroyed();
-}
-
-void PageElement::awake() {
-  answer(engine::msg_pointer_down, [this] {
-    if (pointer_input()) OnDown();
-  });
-  answer("OnDown", [this] { OnDown(); });
 }
 
 void PageElement::start() {
@@ -152,8 +124,8 @@ void PageElement::effect() {
   const auto& dev = engine::device();
   // A window of no size has no pointer position to speak of: no splash then.
   if (!level || dev.width <= 0 || dev.height <= 0) return;
-  const engine::Vec2 p = pointer_pixel();
+  const float px = glg::cursor_x(read_pointer), py = glg::cursor_y(read_pointer);
   const float x = l::get_x_coord(splash_extent_depth), y = l::get_y_coord(splash_extent_depth);
-  const engine::Vec3 at{x * (2 * p.x / float(dev.width) - 1), y * (2 * p.y / float(dev.height) - 1), splash_z};
+  const engine::Vec3 at{x * (2 * px / float(dev.width) - 1), y * (2 * py / float(dev.height) - 1), splash_z};
   puzzle::paint_splash(*level, at, to_color(unpack(gl::color)), gl::effect_base);
 }

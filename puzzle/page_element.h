@@ -7,9 +7,9 @@
 
 #include "engine/math/vec.h"
 #include "engine/render/mesh.h"
-#include "engine/scene/behaviour.h"
+#include "toolkit/pointer_receiver.h"
 
-class PageElement : public engine::Behaviour {
+class PageElement : public PointerReceiver<> {
  public:
   int num = 0;  // the region number, under which its colour is stored
   engine::Color color{0.8f, 0.8f, 0.8f, 1};
@@ -21,11 +21,10 @@ class PageElement : public engine::Behaviour {
   engine::Color effect_color{0, 0, 0, 0};
 
   // Paints the region with the selected colour, when painting is open and a paint is chosen.
-  void OnDown();
+  void OnDown() override;
   // The sound and the splash of paint at the pointer.
   void effect();
 
-  void awake() override;
   void start() override;
   void update() override;
   const char* type_name() const override { return "PageElement"; }

@@ -132,7 +132,11 @@ void Config::Page::mode(int mode, int difficulty) {
   dots_ = slot == kNoDots ? nullptr : &dots_by_difficulty_[level][slot];
 }
 
-bool Config::Page::show_colors() const { return !dots_ || dots_->v == storage_hooks().last_dot(); }
+bool Config::Page::show_colors() const {
+  // A counter beyond the last dot (the page has fewer dots than when it was played) counts as done.
+  const int last = storage_hooks().last_dot();
+  return !dots_ || (last >= 0 && dots_->v >= last);
+}
 
 void Config::Page::set_dot(int dot) {
   if (dots_) dots_->v = dot;

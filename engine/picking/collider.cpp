@@ -27,6 +27,10 @@ std::optional<float> hit_box(const Ray& r, Vec3 lo, Vec3 hi) {
   return t0;
 }
 
+// Points on an edge shared by two triangles (the diagonal of every quad) land on either side of it
+// by rounding; this much slack keeps them from slipping through both.
+constexpr float edge_slack = 1e-5f;
+
 // Möller–Trumbore; both faces count.
 std::optional<float> hit_triangle(const Ray& r, Vec3 a, Vec3 b, Vec3 c, float& u, float& v) {
   const Vec3 e1 = b - a, e2 = c - a, p = cross(r.direction, e2);
@@ -35,10 +39,10 @@ std::optional<float> hit_triangle(const Ray& r, Vec3 a, Vec3 b, Vec3 c, float& u
   const float inv = 1.0f / det;
   const Vec3 s = r.origin - a;
   u = dot(s, p) * inv;
-  if (u < 0 || u > 1) return std::nullopt;
+  if (u < -edge_slack || u > 1 + edge_slack) return std::nullopt;
   const Vec3 q = cross(s, e1);
   v = dot(r.direction, q) * inv;
-  if (v < 0 || u + v > 1) return std::nullopt;
+  if (v < -edge_slack || u + v > 1 + edge_slack) return std::nullopt;
   const float t = dot(e2, q) * inv;
   if (t < 0) return std::nullopt;
   return t;

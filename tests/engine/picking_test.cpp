@@ -88,6 +88,32 @@ TEST_F(PickingTest, TextureCoordinateOfMeshAndBoxHits) {
   EXPECT_NEAR(h->uv.y, 0.75f, 1e-3f);
 }
 
+TEST_F(PickingTest, PointsOnTheEdgeSharedByAQuadsTwoTrianglesHit) {
+  // A dot-sized quad, scaled and turned like the dots of a page: rays through its diagonal must not
+  // slip between the two triangles.
+  Object& parent = scene.create("page");
+  parent.set_local_position({-22.787f, -20.087f, -51.121f});
+  parent.set_local_rotation({0, 180, 0});
+  Object& dot = scene.create("dot", &parent);
+  dot.set_local_position({-29.0348f, 5.4292f, 0.5f});
+  dot.set_local_rotation({0, 180, 0});
+  dot.set_local_scale({4.75f, 4.75f, 4.75f});
+  auto mesh = std::make_shared<engine::Mesh>();
+  const float w = 0.816f, h = 0.73304f, dy = 0.015f;
+  mesh->positions = {{-w / 2, dy - h / 2, 0}, {w / 2, dy - h / 2, 0}, {-w / 2, dy + h / 2, 0}, {w / 2, dy + h / 2, 0}};
+  mesh->indices = {0, 3, 1, 0, 2, 3};
+  auto& c = dot.add<Collider>();
+  c.shape = Collider::Shape::mesh;
+  c.mesh = mesh;
+  for (int i = 1; i < 100; ++i) {
+    const float t = float(i) / 100;
+    const Vec3 local{-w / 2 + w * t, dy - h / 2 + h * t, 0};
+    auto hit = pick(screen_of(dot.world_matrix().transform_point(local)));
+    ASSERT_TRUE(hit) << "diagonal point " << t;
+    EXPECT_EQ(hit->object, &dot);
+  }
+}
+
 TEST_F(PickingTest, DisabledAndInactiveCollidersAreSkipped) {
   scene.find("front")->get<Collider>()->enabled = false;
   EXPECT_EQ(pick(screen_of({5, 0, -10}))->object->name(), "back");

@@ -6,7 +6,6 @@
 #include "engine/render/renderer.h"
 #include "puzzle/lib.h"
 #include "puzzle/page_dot.h"
-#include "puzzle/page_effects.h"
 #include "puzzle/page_loader.h"
 #include "puzzle/play_mode.h"
 #include "shell/appg.h"
@@ -67,7 +66,7 @@ class DotPlay : public GameTest {
   int bursts() {
     int n = 0;
     for (const auto& c : scene->find_path("app/level")->children())
-      n += !c->pending_destroy() && c->name() == puzzle::dot_effect_name;
+      n += !c->pending_destroy() && c->name() == "dot-effect";
     return n;
   }
   bool region_shown(int num) {
@@ -207,6 +206,13 @@ TEST_F(DotPlay, ArithmeticExamplesTakeOnlyTheirRightAnswerDot) {
   start_game({{"mode", 6}});
   ASSERT_EQ(level_child("1", 6), nullptr) << "five objects for each number";
   EXPECT_TRUE(level_child("1", 1)->get<engine::MeshRenderer>()->enabled);
+  // The example shows the wide sprite of the dot style, its answers the plain one.
+  auto sprite_width = [&](int k) {
+    const auto& uvs = level_child("1", k)->get<engine::MeshRenderer>()->mesh->uvs;
+    return uvs[3].x - uvs[0].x;
+  };
+  EXPECT_FLOAT_EQ(sprite_width(1), 238.0f / 1024);
+  for (int k = 2; k <= 5; ++k) EXPECT_FLOAT_EQ(sprite_width(k), 128.0f / 1024);
   EXPECT_FALSE(level_child("2", 1)->get<engine::MeshRenderer>()->enabled) << "later examples wait";
   press(1, 1);  // the example itself
   EXPECT_EQ(gl::error_count, 0);
@@ -262,6 +268,7 @@ TEST_F(DotPlay, AStoredCounterBeyondThePagesDotsShowsItFinished) {
   EXPECT_EQ(picture_texture(), "s3p1k");
   frames(1);
   EXPECT_TRUE(region_shown(1));
+  EXPECT_TRUE(appg::cfg->show_colors()) << "the pots open too";
   EXPECT_EQ(stored("d_0"), 20) << "kept until the child plays or cleans";
 }
 

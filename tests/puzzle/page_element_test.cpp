@@ -4,7 +4,6 @@
 
 #include "engine/core/device.h"
 #include "engine/render/renderer.h"
-#include "puzzle/page_effects.h"
 #include "puzzle/page_element.h"
 #include "puzzle/page_loader.h"
 #include "shell/appg.h"
@@ -50,7 +49,7 @@ class Colouring : public GameTest {
   int splashes() {
     int n = 0;
     for (const auto& c : scene->find_path("app/level")->children())
-      n += !c->pending_destroy() && c->name() == puzzle::element_effect_name;
+      n += !c->pending_destroy() && c->name() == "element-effect";
     return n;
   }
   int dot_sounds() {

@@ -53,6 +53,10 @@ TEST_F(PageRecord, ColouringOpensAtTheLastDotOnScreen) {
   EXPECT_FALSE(page.show_colors());
   page.set_dot(20);
   EXPECT_TRUE(page.show_colors());
+  page.set_dot(27);
+  EXPECT_TRUE(page.show_colors());
+  storage_hooks().last_dot = [] { return -1; };  // no page on screen
+  EXPECT_FALSE(page.show_colors());
 }
 
 TEST_F(PageRecord, DifficultyChangesDotsButKeepsColours) {

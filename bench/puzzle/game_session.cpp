@@ -1,0 +1,64 @@
+#include "bench/puzzle/game_session.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "puzzle/page_loader.h"
+#include "shell/appg.h"
+#include "shell/boot.h"
+
+namespace {
+constexpr float frame_step = 1.0f / 60.0f;
+constexpr int max_frames_per_page = 120;
+}  // namespace
+
+GameSession::GameSession() {
+  char name[] = "/tmp/dots-bench-XXXXXX";
+  data_dir_ = mkdtemp(name);
+  engine::Device& dev = engine::device();
+  dev.data_dir = data_dir_;
+  dev.assets_dir = DOTS_ASSET_DIR;
+  engine::set_log_quiet(true);
+  scene_ = std::make_unique<engine::Scene>();
+  shell::boot(*scene_, {});
+  show_page(1);
+}
+
+GameSession::~GameSession() {
+  scene_.reset();
+  appg::cfg.reset();
+  std::filesystem::remove_all(data_dir_);
+}
+
+void GameSession::frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    engine::input().begin_frame();
+    scene_->frame(frame_step, engine::input());
+  }
+}
+
+void GameSession::show_page(int page) {
+  for (int i = 0; i < max_frames_per_page && !appg::page; ++i) frames(1);
+  if (!appg::page) return;
+  appg::page->load(page);
+  for (int i = 0; i < max_frames_per_page && (appg::page->destroyed() || appg::page->pack_is_loading); ++i) frames(1);
+  frames(1);
+}
+
+long resident_kib() {
+  std::ifstream in("/proc/self/status");
+  for (std::string key; in >> key;) {
+    if (key == "VmRSS:") {
+      long kib = 0;
+      in >> kib;
+      return kib;
+    }
+    std::getline(in, key);
+  }
+  return 0;
+}

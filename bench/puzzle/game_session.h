@@ -1,0 +1,26 @@
+#pragma once
+// The real game in the measuring process, on the built assets, with a data folder of its own:
+// booted, stepped at 1/60 s, asked for pages.
+#include <memory>
+#include <string>
+
+#include "engine/scene/scene.h"
+
+class GameSession {
+ public:
+  GameSession();
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  void frames(int n);
+  // Asks for `page` and steps until it is built and its dots have had their first frame.
+  void show_page(int page);
+
+ private:
+  std::string data_dir_;
+  std::unique_ptr<engine::Scene> scene_;
+};
+
+// Resident memory of this process in KiB (from /proc/self/status), 0 when unknown.
+long resident_kib();

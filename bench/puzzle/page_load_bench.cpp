@@ -1,0 +1,35 @@
+// How long a page takes from PageLoader::load to the page on screen: from its bundle file, and
+// rebuilt from the bundle already held. Pages: the biggest bundle (8), the most regions (18) and
+// the most dots (25).
+#include <benchmark/benchmark.h>
+
+#include "bench/puzzle/game_session.h"
+
+namespace {
+
+GameSession& session() {
+  static GameSession s;
+  return s;
+}
+
+void BM_PageFromItsFile(benchmark::State& state) {
+  const int page = int(state.range(0));
+  GameSession& game = session();
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.show_page(page == 1 ? 2 : 1);  // another page held, so the file is read
+    state.ResumeTiming();
+    game.show_page(page);
+  }
+}
+BENCHMARK(BM_PageFromItsFile)->Arg(8)->Arg(18)->Arg(25)->Unit(benchmark::kMillisecond);
+
+void BM_HeldPageRebuilt(benchmark::State& state) {
+  const int page = int(state.range(0));
+  GameSession& game = session();
+  game.show_page(page);
+  for (auto _ : state) game.show_page(page);
+}
+BENCHMARK(BM_HeldPageRebuilt)->Arg(8)->Arg(18)->Arg(25)->Unit(benchmark::kMillisecond);
+
+}  // namespace

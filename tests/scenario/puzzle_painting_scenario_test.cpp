@@ -1,0 +1,120 @@
+// Painting in the real program: a finished page painted region by region from the pots keeps its
+// colours when the game starts again; before the dots are done a tap paints nothing; in the
+// colouring-only mode it paints at once.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "engine/assets/mesh_file.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "tests/scenario/puzzle_scenario.h"
+
+namespace {
+
+using puzzle_scenario::run_game;
+using testing_support::dumped_object;
+using testing_support::Json;
+using testing_support::TempDir;
+
+constexpr int page = 1;  // 12 dots, regions 1 to 4
+
+// The screen pixel (1280 x 720) of a point inside region `number`: the middle of its largest
+// triangle, placed as the page places it (turned page, region stood up on the picture plane).
+engine::Vec2 region_pixel(int number) {
+  char path[64];
+  std::snprintf(path, sizeof path, "/gen/page%02d/region%d.mesh", page, number);
+  const auto bytes = engine::read_whole_file(std::string(DOTS_BIN_DIR) + path);
+  const auto mesh = engine::decode_mesh(bytes->data(), bytes->size());
+  engine::Vec3 best{};
+  float best_area = -1;
+  for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+    engine::Vec3 v[3];
+    for (int k = 0; k < 3; ++k) {
+      const auto& p = mesh->positions[mesh->indices[i + std::size_t(k)]];
+      v[k] = {p.x, p.y, p.z};
+    }
+    const float area = engine::length(engine::cross(v[1] - v[0], v[2] - v[0]));
+    if (area > best_area) best_area = area, best = (v[0] + v[1] + v[2]) * (1.0f / 3);
+  }
+  engine::Scene scene;
+  engine::Object& cam = scene.create("camera");
+  cam.set_local_position({0, 0, -100.1f});
+  auto& camera = cam.add<engine::Camera>();
+  engine::Object& level = scene.create("level");
+  level.set_local_position({-22.787f, -20.087f, -51.121f});
+  level.set_local_rotation({0, 180, 0});
+  engine::Object& region = scene.create("el", &level);
+  region.set_local_rotation({90, 0, 0});
+  const engine::Vec3 s = camera.world_to_screen(region.world_matrix().transform_point(best), 1280, 720);
+  return {s.x, s.y};
+}
+
+std::string tap_region(int number) {
+  const engine::Vec2 p = region_pixel(number);
+  return "mouse " + std::to_string(p.x) + " " + std::to_string(p.y) + "\nmouse_down\nframes 1\nmouse_up\nframes 2\n";
+}
+
+std::string tap_pot(int pot) { return "point color" + std::to_string(pot) + "\nmouse_down\nframes 1\nmouse_up\nframes 2\n"; }
+
+std::string join_all_dots() {
+  std::string s = std::string(puzzle_scenario::settle) + "point level/1\nmouse_down\n";
+  for (int a = 1; a <= 12; ++a) s += "point level/" + std::to_string(a) + "\nframes 2\n";
+  return s + "mouse_up\nframes 260\n";  // the celebration is over, the pots are out
+}
+
+// The stored colours of the regions of mode `mode`'s list: region number -> packed colour.
+std::map<int, int> stored_regions(const Json& prefs, int mode) {
+  std::map<int, int> out;
+  const std::string m = std::to_string(mode);
+  const int n = prefs["m" + m + "c_0"].as_int();
+  for (int j = 0; j < n; ++j) {
+    const int packed = int(prefs["m" + m + "a_0_" + std::to_string(j)].n);
+    out[packed & 0xFF] = packed;
+  }
+  return out;
+}
+
+TEST(PuzzlePainting, EveryRegionKeepsItsColourWhenTheGameStartsAgain) {
+  TempDir data;
+  std::string script = join_all_dots();
+  for (int region = 1; region <= 4; ++region) script += tap_pot(region) + tap_region(region);
+  const auto painted = run_game(data, script, {});
+  ASSERT_EQ(painted.result.status, 0) << painted.result.output;
+  const auto colours = stored_regions(painted.prefs, 1);
+  ASSERT_EQ(colours.size(), 4u) << painted.result.output;
+  std::set<int> distinct;
+  for (const auto& [region, packed] : colours) distinct.insert(packed >> 8);
+  EXPECT_EQ(distinct.size(), 4u) << "each region its own pot's colour";
+
+  const auto again = run_game(data, std::string(puzzle_scenario::settle) + "frames 120\n", {});
+  for (const auto& [region, packed] : colours) {
+    const Json& r = dumped_object(again.scene, "app/level/el" + std::to_string(region))["renderer"];
+    EXPECT_TRUE(r["enabled"].b) << region;
+    for (int channel = 0; channel < 3; ++channel)
+      EXPECT_NEAR(r["vertex_color"][std::size_t(channel)].n, ((packed >> (8 * (channel + 1))) & 0xFF) / 255.0, 0.01)
+          << "region " << region << " channel " << channel;
+  }
+}
+
+TEST(PuzzlePainting, BeforeTheDotsAreDoneATapPaintsNothing) {
+  TempDir data;
+  const auto run = run_game(data, std::string(puzzle_scenario::settle) + tap_pot(2) + tap_region(1) + tap_region(3), {});
+  ASSERT_EQ(run.result.status, 0) << run.result.output;
+  EXPECT_TRUE(stored_regions(run.prefs, 1).empty());
+  EXPECT_FALSE(dumped_object(run.scene, "app/level/el1")["renderer"]["enabled"].b);
+}
+
+TEST(PuzzlePainting, InColouringOnlyModeATapPaintsAtOnce) {
+  TempDir data;
+  const auto run = run_game(data, std::string(puzzle_scenario::settle) + tap_pot(2) + tap_region(3), {"mode=3"});
+  ASSERT_EQ(run.result.status, 0) << run.result.output;
+  const auto colours = stored_regions(run.prefs, 3);
+  ASSERT_EQ(colours.size(), 1u) << run.result.output;
+  EXPECT_EQ(colours.begin()->first, 3);
+}
+
+}  // namespace

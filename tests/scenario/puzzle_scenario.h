@@ -1,0 +1,41 @@
+#pragma once
+// What the page scenarios share: the built pages' dot and region files, one run of the real
+// program on a page with stored values, and the page's objects in its scene dump.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_dots.h"
+
+namespace puzzle_scenario {
+
+struct DotRecord {
+  int index = 0;
+  double x = 0, y = 0;
+};
+
+// Read from the page pipeline's outputs in the build folder.
+std::vector<DotRecord> dot_file(int page);
+int region_count(int page);
+std::string page_bundle_path(int page);
+
+struct GameRun {
+  testing_support::RunResult result;
+  testing_support::Json scene;
+  testing_support::Json prefs;
+};
+
+// Runs `dots --headless` with `script` (frames to settle on the page come first), these
+// `--pref KEY=VALUE` words and the data folder `data`; reads both dumps.
+GameRun run_game(const testing_support::TempDir& data, const std::string& script,
+                 const std::vector<std::string>& prefs, const std::string& assets_dir = "");
+
+// Frames enough for the start-up and the page to be built.
+inline constexpr const char* settle = "frames 20\n";
+
+// The live children of "level", by name (the objects of one name in creation order).
+std::multimap<std::string, const testing_support::Json*> page_objects(const testing_support::Json& scene);
+// Numbers of the dots on the page (the example dots of the arithmetic mode count once).
+std::vector<int> dot_numbers(const testing_support::Json& scene);
+
+}  // namespace puzzle_scenario
