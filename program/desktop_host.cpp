@@ -1,4 +1,6 @@
 // The desktop build shows the game in an SDL window.
+#include "engine/audio/audio_output.h"
+#include "engine/host/openal/openal_audio.h"
 #include "engine/host/sdl/sdl_host.h"
 #include "program/window_host.h"
 
@@ -18,6 +20,8 @@ std::unique_ptr<engine::Host> open_window_host(const Options& o, std::string& er
   // Screenshots and scripted runs step time exactly, so they repeat frame for frame.
   if (!o.screenshot.empty() || o.dt_given || !o.script.empty()) h.fixed_step = o.dt;
   auto host = engine::sdl::SdlHost::create(h, error);
+  // No sound device is silence and one log line, never a failure.
+  if (host) engine::set_audio_output(engine::open_openal_audio());
   return host;
 }
 

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/audio/audio_output.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::Host> host;
   if (opt.headless) {
     host = std::make_unique<engine::HeadlessHost>(opt.dt);
+    // No sound device: a silent output that notes every sound in the log, for scenario tests.
+    engine::set_audio_output(std::make_unique<engine::NullAudioBackend>(engine::NullAudioBackend::Log::each_sound));
   } else {
     std::string why;
     host = program::open_window_host(opt, why);
@@ -117,5 +121,7 @@ int main(int argc, char** argv) {
     engine::log_line("cannot write the preferences dump to " + opt.dump_prefs);
     status = 1;
   }
+  scene.destroy_all();
+  engine::set_audio_output(nullptr);
   return status;
 }

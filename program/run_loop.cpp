@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/app_control.h"
 #include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/render/change_counter.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 
 namespace program {
@@ -48,7 +50,11 @@ bool run_frame(engine::Host& host, engine::Scene& scene, engine::Input& input, L
   for (const auto& e : events)
     if (!apply_host_event(e, scene, input)) quit = true;
   if (quit) return false;
-  scene.frame(host.next_frame_step(), input);
+  const float step = host.next_frame_step();
+  scene.frame(step, input);
+  // The ears are where the camera is; finished one-shots give back what they held.
+  if (engine::Camera* cam = scene.main_camera()) engine::audio_output().set_listener(cam->object().world_position());
+  engine::audio_output().update(step);
   host.present(scene);
   ++frames;
   return !engine::quit_requested() && (limits.frames < 0 || frames < limits.frames);

@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
+#include "engine/host/openal/openal_audio.h"
 #include "engine/host/web/web_host.h"
 #include "engine/host/web/web_page.h"
 #include "engine/host/web/web_storage.h"
@@ -64,6 +66,10 @@ void start_game() {
   dev.width = host->pixel_width();
   dev.height = host->pixel_height();
   dev.dpi = float(css_pixels_per_inch * host->pixel_ratio());
+
+  // The browser's Web Audio, through emscripten's OpenAL. Browsers hold sound back until the first
+  // click, touch or key; emscripten resumes it then by itself.
+  engine::set_audio_output(engine::open_openal_audio());
 
   game = new Game;
   game->host = std::move(host);

@@ -69,6 +69,14 @@ void app::load_cache() {
   engine::TexturePtr buttons = res.texture("interface.pak/buttonsb");
   mat_but = menu_material(buttons, 0);
   mat_dots = menu_material(buttons, 1);
+  snd_banka = res.sound("sound.pak/banka");
+  snd_button = res.sound("sound.pak/button");
+  snd_dot1 = res.sound("sound.pak/dot1");
+  snd_dot2 = res.sound("sound.pak/dot2");
+  snd_dot3 = res.sound("sound.pak/dot3");
+  snd_dot4 = res.sound("sound.pak/dot4");
+  snd_finish = res.sound("sound.pak/finish");
+  snd_scena = res.sound("sound.pak/scena");
 }
 
 void app::create_game() {

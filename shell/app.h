@@ -1,5 +1,6 @@
 #pragma once
 // This game's application: its resource cache and its play screen.
+#include "engine/audio/audio_clip.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -12,6 +13,8 @@ class app : public appg {
   static inline engine::MeshPtr mesh_dot, mesh_dotmath, mesh_dot_col;
   static inline engine::TexturePtr tex_level_void, tex;
   static inline engine::MaterialPtr mat_menu, mat_menu2, mat_menu3, mat_menu4, mat_ad, mat_but, mat_dots;
+  static inline engine::AudioClipPtr snd_banka, snd_button, snd_dot1, snd_dot2, snd_dot3, snd_dot4, snd_finish,
+      snd_scena;
   static inline engine::TexturePtr tex_level_s1, tex_level_s2, tex_level_s3;
 
   void load_cache() override;

@@ -8,10 +8,12 @@
 #include "shell/assets_loader.h"
 #include "shell/back_key.h"
 #include "shell/glg.h"
+#include "shell/music_loader.h"
 #include "storage/config.h"
 #include "storage/config_user.h"
 #include "storage/share_config.h"
 #include "toolkit/builders.h"
+#include "toolkit/sound.h"
 
 namespace {
 constexpr int frame_rate_target = 60;
@@ -25,6 +27,7 @@ void appg::awake() {
   object().scene().keep_alive(object());
   cfg = std::make_unique<Config>();
   cfg->load();
+  l::set_sound_levels(cfg.get());
   engine::time().target_frame_rate = frame_rate_target;
 }
 
@@ -85,7 +88,7 @@ void appg::base_create_game() {
 }
 
 void appg::init_first_app() {
-  // Music, the debug overlay and the controller manager arrive with their own features.
+  l::addObj(object(), "music").add<MusicLoader>();
 }
 
 void appg::init_app() { l::addObj(object(), "menu"); }

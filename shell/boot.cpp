@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "shell/app.h"
 #include "shell/gl.h"
+#include "shell/music_output.h"
 #include "storage/config.h"
 #include "storage/game_hooks.h"
 #include "storage/stored_values.h"
@@ -25,6 +26,7 @@ void connect_storage() {
     glg::device = glg::Device::Console;
   };
   h.time = [] { return glg::time; };
+  h.music = [] { return current_music(); };
 }
 }  // namespace
 

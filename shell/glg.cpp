@@ -1,5 +1,6 @@
 #include "shell/glg.h"
 
+#include "shell/app.h"
 #include "shell/gl.h"
 #include "shell/shuffle_bag.h"
 
@@ -40,6 +41,11 @@ int glg::GET_PROJECT_AD(int min) {
 }
 
 int glg::get_sound_index() { return shell::draw_from_bag(DOTS_SOUND, 1, {0, 1, 2, 3}); }
+
+engine::AudioClipPtr glg::get_sound() {
+  const engine::AudioClipPtr* clips[] = {&app::snd_dot1, &app::snd_dot2, &app::snd_dot3, &app::snd_dot4};
+  return *clips[get_sound_index()];
+}
 
 void glg::reset() {
   input = Input::Mouse;

@@ -5,7 +5,7 @@
 
 #include "engine/math/vec.h"
 
-namespace engine { struct AudioClip; }
+#include "engine/audio/audio_clip.h"
 
 struct glg {
   enum class Input { Mouse = 0, Controller = 1, Touch = 2 };
@@ -42,6 +42,8 @@ struct glg {
   static int GET_PROJECT_AD(int min);
   // Index 0..3 of the next dot sound (one of each in every four).
   static int get_sound_index();
+  // The next dot sound of the resource cache.
+  static engine::AudioClipPtr get_sound();
 
   // Every field back to its value at process start (tests).
   static void reset();

@@ -72,8 +72,10 @@ std::vector<std::uint8_t> encode_texture(const TextureData& t) {
   w.u32(t.width);
   w.u32(t.height);
   w.u32(std::uint32_t(t.format));
-  std::vector<std::uint8_t> runs = encode_runs(t);
-  if (runs.size() < t.pixels.size()) {
+  // Pixels that do not fill the picture are written as they are (and refused on reading).
+  const bool whole = t.pixels.size() == std::size_t(t.width) * t.height * bytes_per_pixel(t.format);
+  std::vector<std::uint8_t> runs = whole ? encode_runs(t) : std::vector<std::uint8_t>();
+  if (whole && runs.size() < t.pixels.size()) {
     w.u32(encoding_runs);
     w.bytes(runs.data(), runs.size());
   } else {

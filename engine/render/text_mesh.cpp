@@ -104,32 +104,4 @@ void layout_text(Font& font, std::string_view text, const TextStyle& style, Mesh
   mesh.changed();
 }
 
-TextMesh::TextMesh(FontPtr font, std::string text, TextStyle style)
-    : font_(std::move(font)), text_(std::move(text)), style_(style), mesh_(std::make_shared<Mesh>()) {
-  mesh_->name = "text";
-  rebuild();
-}
-
-void TextMesh::set_text(std::string text) {
-  if (text == text_) return;
-  text_ = std::move(text);
-  rebuild();
-}
-
-void TextMesh::set_style(const TextStyle& style) {
-  style_ = style;
-  rebuild();
-}
-
-void TextMesh::set_color(Color color) {
-  if (color == style_.color) return;
-  style_.color = color;
-  mesh_->colors.assign(mesh_->positions.size(), color);
-  mesh_->changed();
-}
-
-void TextMesh::rebuild() {
-  if (font_) layout_text(*font_, text_, style_, *mesh_);
-}
-
 }  // namespace engine

@@ -34,6 +34,7 @@ MaterialSource parse_material(std::string_view text, std::string name) {
       if (v == "textured") s.material.shader = ShaderKind::textured;
       else if (v == "vertex_color") s.material.shader = ShaderKind::vertex_color;
       else if (v == "alpha_mask") s.material.shader = ShaderKind::alpha_mask;
+      else if (v == "distance_field") s.material.shader = ShaderKind::distance_field;
       else bad();
     } else if (key == "texture") {
       if (!(in >> s.texture_path)) bad();

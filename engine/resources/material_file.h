@@ -1,6 +1,6 @@
 #pragma once
 // The game's material file (".mat"): plain text, one setting a line, `#` starts a comment.
-//   shader textured | vertex_color | alpha_mask
+//   shader textured | vertex_color | alpha_mask | distance_field
 //   texture <built-in texture path>
 //   color R G B A          (0..1)
 //   queue N                (render queue)

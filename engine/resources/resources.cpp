@@ -63,6 +63,11 @@ TexturePtr texture_from_entry(const Bundle::Entry* e) {
   return t;
 }
 
+AudioClipPtr sound_from_entry(const Bundle::Entry* e) {
+  if (!e || e->kind != EntryKind::sound) return nullptr;
+  return load_audio_clip(e->name, e->data.data(), e->data.size());
+}
+
 bool Resources::load_builtin(const std::string& assets_dir) {
   clear();
   auto b = load_bundle_file(assets_dir + "/" + builtin_bundle, builtin_bundle);
@@ -81,6 +86,7 @@ void Resources::clear() {
   meshes_.clear();
   textures_.clear();
   materials_.clear();
+  sounds_.clear();
 }
 
 const Bundle::Entry* Resources::entry(std::string_view path) const { return builtin_ ? builtin_->find(path) : nullptr; }
@@ -112,6 +118,13 @@ MaterialPtr Resources::material(std::string_view path) {
   }
   materials_.emplace(std::string(path), m);
   return m;
+}
+
+AudioClipPtr Resources::sound(std::string_view path) {
+  if (auto it = sounds_.find(path); it != sounds_.end()) return it->second;
+  AudioClipPtr c = sound_from_entry(entry(path));
+  sounds_.emplace(std::string(path), c);
+  return c;
 }
 
 Resources& resources() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/bundles/bundle.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -19,6 +20,7 @@ namespace engine {
 // kind, or damaged (damage is logged once with the entry's name).
 MeshPtr mesh_from_entry(const Bundle::Entry* e);
 TexturePtr texture_from_entry(const Bundle::Entry* e);
+AudioClipPtr sound_from_entry(const Bundle::Entry* e);
 
 class Resources {
  public:
@@ -32,12 +34,14 @@ class Resources {
   MeshPtr mesh(std::string_view path);
   TexturePtr texture(std::string_view path);
   MaterialPtr material(std::string_view path);
+  AudioClipPtr sound(std::string_view path);
 
  private:
   std::optional<Bundle> builtin_;
   std::map<std::string, MeshPtr, std::less<>> meshes_;
   std::map<std::string, TexturePtr, std::less<>> textures_;
   std::map<std::string, MaterialPtr, std::less<>> materials_;
+  std::map<std::string, AudioClipPtr, std::less<>> sounds_;
 };
 
 Resources& resources();

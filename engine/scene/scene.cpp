@@ -21,6 +21,10 @@ Scene* Scene::active() { return active_scene; }
 
 Scene::~Scene() {
   if (active_scene == this) active_scene = nullptr;
+  destroy_all();
+}
+
+void Scene::destroy_all() {
   // Tell every behaviour, deepest objects first, before anything is freed.
   while (!roots_.empty()) destroy_now(*roots_.back());
 }

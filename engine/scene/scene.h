@@ -36,6 +36,8 @@ class Scene {
   void destroy(Object& object);
   // Destroys every root object except those kept alive (the application object).
   void load_empty_scene();
+  // Destroys every object at once, telling their behaviours (the end of the program).
+  void destroy_all();
   void keep_alive(Object& root);
 
   // First live object with this name in creation order (objects marked for destruction are skipped).

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/json/json_writer.h"
 #include "engine/picking/collider.h"
 #include "engine/render/renderer.h"
@@ -72,6 +73,12 @@ std::string dump_scene_json(const Scene& scene, long frame) {
     }
     if (auto* r = o->get<MeshRenderer>()) renderer(j, *r);
     if (auto* c = o->get<Collider>()) j.key("collider").begin_object().key("enabled").value(c->enabled).end_object();
+    if (auto* a = o->get<AudioSource>()) {
+      j.key("audio").begin_object();
+      if (a->clip()) j.key("clip").value(a->clip()->name);
+      j.key("playing").value(a->is_playing()).key("loop").value(a->loop()).key("volume").value(double(a->volume()));
+      j.end_object();
+    }
     for (const auto& d : describers()) d(*o, j);
     j.end_object();
   }

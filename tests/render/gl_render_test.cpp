@@ -123,8 +123,9 @@ TEST_F(GlTest, TextDrawsItsGlyphsAndNothingAroundThem) {
   ASSERT_TRUE(font);
   // "I" at size 1 at z = -95: capitals about 2.2 units (34 pixels) high, centred on the screen.
   constexpr float z = -95;
-  TextMesh text(font, "I");
-  add(text.mesh(), font->make_material("text"), Mat4::translation({0, 0, z}));
+  auto text = std::make_shared<Mesh>();
+  layout_text(*font, "I", {}, *text);
+  add(text, font->make_material("text"), Mat4::translation({0, 0, z}));
   draw();
   const float cap = font->cap_height() * text_line_height / font->line_spacing();
   EXPECT_TRUE(near(pixel(cx, cy), {255, 255, 255, 255})) << "the middle of the stem";
@@ -135,6 +136,20 @@ TEST_F(GlTest, TextDrawsItsGlyphsAndNothingAroundThem) {
   for (int x = cx - 10; x < cx + 10; ++x) partly_covered += pixel(x, cy).r > 10 && pixel(x, cy).r < 245;
   EXPECT_GE(partly_covered, 1) << "edges are smoothed";
   EXPECT_LE(partly_covered, 4) << "edges are sharp";
+}
+
+TEST_F(GlTest, SmallTextKeepsItsThinStrokes) {
+  FontPtr font = render_test::andika();
+  ASSERT_TRUE(font);
+  // About 8 pixels to the em: the stem of an "l" is under a pixel wide. Averaged (mipmapped)
+  // distances would leave it at about a fifth of full brightness.
+  auto text = std::make_shared<Mesh>();
+  layout_text(*font, "l", {}, *text);
+  add(text, font->make_material("text"), Mat4::translation({0, 0, -70}));
+  draw();
+  int brightest = 0;
+  for (int x = cx - 6; x <= cx + 6; ++x) brightest = std::max(brightest, pixel(x, cy).r);
+  EXPECT_GT(brightest, 70);
 }
 
 TEST_F(GlTest, ScreenshotIsWrittenTheRightWayUp) {

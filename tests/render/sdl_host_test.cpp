@@ -61,10 +61,14 @@ TEST_F(SdlHostTest, FirstPollTellsTheDrawableSize) {
 }
 
 TEST_F(SdlHostTest, PresentsOnlyWhenSomethingVisibleChanged) {
+  std::vector<HostEvent> events;
+  host->poll(events);
   host->present(scene);
   EXPECT_EQ(host->presented_frames(), 1);
-  host->present(scene);
-  host->present(scene);
+  for (int frame = 0; frame < 3; ++frame) {
+    host->poll(events);
+    host->present(scene);
+  }
   EXPECT_EQ(host->presented_frames(), 1) << "a still scene is not drawn again";
   renderer->own_material().color = {0, 1, 0, 1};
   renderer->own_material().changed();
@@ -93,6 +97,26 @@ TEST_F(SdlHostTest, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
   renderer->object().set_active(false);
   host->present(scene);
   EXPECT_EQ(shot().at(80, 45), clear);
+}
+
+TEST_F(SdlHostTest, TintingOneObjectLeavesTheOthersThatShareItsMaterial) {
+  // Three squares side by side share one material; the middle one is tinted through its own copy.
+  Object* squares[3] = {&renderer->object(), &scene.create("left"), &scene.create("right")};
+  squares[1]->set_local_position({-5, 0, -80});
+  squares[2]->set_local_position({5, 0, -80});
+  for (Object* o : {squares[1], squares[2]}) {
+    auto& r = o->add<MeshRenderer>();
+    r.set_mesh(renderer->mesh);
+    r.set_material(renderer->material);
+  }
+  renderer->own_material().color = {0, 1, 0, 1};
+  renderer->own_material().changed();
+  host->present(scene);
+  const render_test::Png png = shot();
+  const int step = 19;  // five units at z = -80, in pixels
+  EXPECT_EQ(png.at(80, 45), (std::vector<int>{0, 255, 0, 255}));
+  EXPECT_EQ(png.at(80 - step, 45), (std::vector<int>{255, 0, 0, 255}));
+  EXPECT_EQ(png.at(80 + step, 45), (std::vector<int>{255, 0, 0, 255}));
 }
 
 TEST_F(SdlHostTest, FixedStepIsExact) {

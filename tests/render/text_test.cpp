@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "engine/render/text_mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text.h"
+#include "engine/scene/scene.h"
 #include "engine/render/utf8.h"
 #include "tests/render/font_fixture.h"
 
@@ -160,19 +162,34 @@ TEST(TextLayout, EmptyBlankAndDamagedTextsAreSafe) {
   EXPECT_FALSE(laid_out("\xff\xfe" "A\xc3").indices.empty());
 }
 
-TEST(TextMeshTest, RebuildsOnlyWhatChanged) {
+TEST(TextComponent, RebuildsOnlyWhatChanged) {
   ASSERT_TRUE(shared_font());
-  TextMesh text(shared_font(), "12");
-  const MeshPtr mesh = text.mesh();
-  const auto v1 = mesh->version;
-  text.set_text("12");
-  EXPECT_EQ(mesh->version, v1);
+  Scene scene;
+  Object& label = scene.create("label");
+  Text& text = Text::add_to(label, shared_font(), shared_font()->make_material("text"), "12");
+  const MeshRenderer* r = label.get<MeshRenderer>();
+  ASSERT_TRUE(r && r->mesh);
+  EXPECT_TRUE(r->has_own_mesh());
+  const auto v1 = r->mesh->version;
+  text.set_value("12");
+  EXPECT_EQ(r->mesh->version, v1);
   text.set_color({1, 0, 0, 0.5f});
-  EXPECT_GT(mesh->version, v1);
-  EXPECT_EQ(mesh->colors.at(0), (Color{1, 0, 0, 0.5f}));
-  text.set_text("123");
-  EXPECT_EQ(mesh->positions.size(), 12u);
-  EXPECT_EQ(mesh->colors.at(11), (Color{1, 0, 0, 0.5f})) << "the colour survives a new text";
+  EXPECT_GT(r->mesh->version, v1);
+  EXPECT_EQ(r->mesh->colors.at(0), (Color{1, 0, 0, 0.5f}));
+  text.set_value("123");
+  EXPECT_EQ(r->mesh->positions.size(), 12u);
+  EXPECT_EQ(r->mesh->colors.at(11), (Color{1, 0, 0, 0.5f})) << "the colour survives a new text";
+}
+
+TEST(TextComponent, TwoTextsNeverShareAMesh) {
+  ASSERT_TRUE(shared_font());
+  Scene scene;
+  auto material = shared_font()->make_material("text");
+  Text& a = Text::add_to(scene.create("a"), shared_font(), material, "1");
+  Text& b = Text::add_to(scene.create("b"), shared_font(), material, "2");
+  a.set_color({0, 0, 0, 1});
+  EXPECT_EQ(b.object().get<MeshRenderer>()->mesh->colors.at(0), (Color{1, 1, 1, 1}));
+  EXPECT_NE(a.object().get<MeshRenderer>()->mesh, b.object().get<MeshRenderer>()->mesh);
 }
 
 struct Utf8Case {

@@ -48,11 +48,16 @@ TEST(SoundFiles, EveryEffectHasTheCommonLoudness) {
   }
 }
 
-TEST(SoundFiles, MusicIsClearlyQuieterThanTheEffects) {
+TEST(SoundFiles, MusicIsHeardClearlyQuieterThanTheEffects) {
   constexpr double clearly_db = 5.0;
+  // What the game plays: the music at the middle and the high music level, effects at factor 1.
+  constexpr double middle_volume = 0.26, high_volume = 0.46799996;
   const double effect_target = synth::level_target(synth::Level::effect).loudness_db;
   const auto music = built("music");
-  EXPECT_LT(db(synth_test::loudest_100ms(music.samples, music.sample_rate)), effect_target - clearly_db);
+  const double music_db = db(synth_test::loudest_100ms(music.samples, music.sample_rate));
+  EXPECT_LT(music_db + 20 * std::log10(middle_volume), effect_target - clearly_db);
+  EXPECT_LT(music_db + 20 * std::log10(high_volume), effect_target - clearly_db);
+  EXPECT_GT(music_db + 20 * std::log10(middle_volume), effect_target - 20) << "but not lost under them";
 }
 
 TEST(SoundFiles, NothingClips) {

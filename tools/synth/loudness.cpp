@@ -7,10 +7,11 @@
 namespace synth {
 
 LevelTarget level_target(Level level) {
-  // Effects leave 3 dB of room for the game's "loud" setting; the music sits 6 dB below them.
+  // Effects leave 3 dB of room for the game's "loud" setting. The music file is as loud as the
+  // effects: the game plays it at a fraction of that (0.26 at the middle level, about 12 dB below).
   switch (level) {
     case Level::effect: return {-16.0, -3.0, 0.6f};
-    case Level::music: return {-22.0, -6.0, 0.3f};
+    case Level::music: return {-16.0, -3.0, 0.3f};
   }
   return {-16.0, -3.0, 0.6f};
 }

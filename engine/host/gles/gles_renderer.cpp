@@ -10,6 +10,7 @@ namespace engine::gles {
 namespace {
 
 // Textures at least this big on a side get mipmaps: they are the ones shown smaller than they are.
+// Distance fields never do: averaged distances thin out small glyphs until strokes vanish.
 constexpr std::uint32_t mipmap_min_side = 256;
 
 constexpr const char* vertex_source = R"(#version 300 es
@@ -130,7 +131,7 @@ void Renderer::draw(const RenderFrame& frame, int width, int height) {
   int mode = -1;
   for (const DrawBatch& batch : frame.batches) {
     if (batch.index_count == 0) continue;
-    bind_texture(batch.texture);
+    bind_texture(batch.texture, batch.mode);
     if (int(batch.mode) != mode) {
       mode = int(batch.mode);
       glUniform1i(mode_location_, mode);
@@ -148,16 +149,16 @@ std::vector<std::uint8_t> Renderer::read_pixels(int width, int height) const {
   return pixels;
 }
 
-void Renderer::bind_texture(const TexturePtr& texture) {
+void Renderer::bind_texture(const TexturePtr& texture, SampleMode mode) {
   if (!texture) {
     glBindTexture(GL_TEXTURE_2D, white_);
     return;
   }
-  if (texture->gpu_handle == 0 || texture->gpu_version != texture->version) upload(texture);
+  if (texture->gpu_handle == 0 || texture->gpu_version != texture->version) upload(texture, mode);
   glBindTexture(GL_TEXTURE_2D, texture->gpu_handle ? texture->gpu_handle : white_);
 }
 
-void Renderer::upload(const TexturePtr& shared) {
+void Renderer::upload(const TexturePtr& shared, SampleMode mode) {
   Texture& texture = *shared;
   texture.gpu_version = texture.version;
   const TextureData& d = texture.data;
@@ -179,7 +180,7 @@ void Renderer::upload(const TexturePtr& shared) {
   const bool rgba = d.format == PixelFormat::rgba8;
   glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, GLsizei(d.width), GLsizei(d.height), 0,
                rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, d.pixels.data());
-  const bool mipmaps = std::max(d.width, d.height) >= mipmap_min_side;
+  const bool mipmaps = mode != SampleMode::distance_field && std::max(d.width, d.height) >= mipmap_min_side;
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   set_sampling(mipmaps);
   if (!texture.keep_pixels) {

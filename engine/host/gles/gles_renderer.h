@@ -34,8 +34,8 @@ class Renderer {
     std::weak_ptr<Texture> texture;
     GLuint name;
   };
-  void bind_texture(const TexturePtr& texture);
-  void upload(const TexturePtr& texture);
+  void bind_texture(const TexturePtr& texture, SampleMode mode);
+  void upload(const TexturePtr& texture, SampleMode mode);
   void release_gone_textures();
 
   std::string error_;

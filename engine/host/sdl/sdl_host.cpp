@@ -43,6 +43,9 @@ void SdlHost::poll(std::vector<HostEvent>& out) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) pending_resize_ = true;
+    // The system may have thrown the window's pixels away while it was covered or minimised.
+    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED))
+      redraw_ = true;
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_->toggle_fullscreen();
     events_.translate(e, out);
   }
@@ -75,8 +78,8 @@ void SdlHost::present(Scene& scene) {
   int w = 0, h = 0;
   window_->drawable_size(w, h);
   if (w <= 0 || h <= 0) return;
-  if (presented_ > 0 && visual_version() == presented_version_ && w == presented_width_ && h == presented_height_)
-    return;
+  if (!redraw_ && visual_version() == presented_version_ && w == presented_width_ && h == presented_height_) return;
+  redraw_ = false;
   build_scene_frame(scene, w, h, list_, frame_);
   renderer_->draw(frame_, w, h);
   window_->swap();

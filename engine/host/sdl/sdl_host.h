@@ -45,6 +45,7 @@ class SdlHost : public Host {
   std::unique_ptr<gles::Renderer> renderer_;
   EventTranslator events_;
   bool pending_resize_ = true;  // the engine learns the real drawable size on the first poll
+  bool redraw_ = true;          // draw the next frame even if nothing changed
   float fixed_step_ = 0;
 
   DrawList list_;

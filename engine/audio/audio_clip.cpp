@@ -1,0 +1,34 @@
+#include "engine/audio/audio_clip.h"
+
+#include <cstring>
+
+#include "engine/audio/audio_decoders.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+const char* clip_shape_problem(long long sample_rate, int channels) {
+  if (channels < 1 || channels > 2) return "neither mono nor stereo";
+  if (sample_rate < min_clip_sample_rate || sample_rate > max_clip_sample_rate) return "unplayable sample rate";
+  return nullptr;
+}
+
+std::optional<AudioClip> decode_audio(const std::uint8_t* data, std::size_t size, std::string* error) {
+  constexpr std::size_t magic_size = 4;
+  if (size >= magic_size && std::memcmp(data, "RIFF", magic_size) == 0) return decode_wav(data, size, error);
+  if (size >= magic_size && std::memcmp(data, "OggS", magic_size) == 0) return decode_ogg_vorbis(data, size, error);
+  return refuse(error, "neither WAV nor Ogg");
+}
+
+AudioClipPtr load_audio_clip(const std::string& name, const std::uint8_t* data, std::size_t size) {
+  std::string error;
+  std::optional<AudioClip> clip = decode_audio(data, size, &error);
+  if (!clip) {
+    log_line("Cannot play sound " + name + ": " + error);
+    return nullptr;
+  }
+  clip->name = name;
+  return std::make_shared<const AudioClip>(std::move(*clip));
+}
+
+}  // namespace engine

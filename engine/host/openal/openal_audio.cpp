@@ -1,0 +1,199 @@
+#include "engine/host/openal/openal_audio.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/audio/null_audio_backend.h"
+#include "engine/core/log.h"
+#include "engine/host/openal/al_clip_buffers.h"
+
+namespace engine {
+namespace {
+
+// One-shots overlap this many at most; a further one cuts one of them short, each in turn.
+constexpr std::size_t one_shot_sources = 8;
+
+// The game's z points away from the camera, AL's towards the listener's back: flip it, and the
+// listener's default orientation (looking down AL's -z, up +y) is the game camera's.
+void set_al_position(ALuint source, Vec3 p) { alSource3f(source, AL_POSITION, p.x, p.y, -p.z); }
+
+bool source_busy(ALuint source) {
+  ALint state = AL_STOPPED;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  return state == AL_PLAYING || state == AL_PAUSED;
+}
+
+class OpenAlBackend final : public AudioBackend {
+ public:
+  OpenAlBackend(ALCdevice* device, ALCcontext* context);
+  ~OpenAlBackend() override;
+
+  void play_once(const OneShot& sound) override;
+  void set_voice(VoiceId voice, const VoiceSettings& settings) override;
+  void play_voice(VoiceId voice) override;
+  void pause_voice(VoiceId voice) override;
+  void stop_voice(VoiceId voice) override;
+  bool voice_playing(VoiceId voice) const override;
+  void release_voice(VoiceId voice) override;
+  void set_listener(Vec3 position) override { alListener3f(AL_POSITION, position.x, position.y, -position.z); }
+  void update(float seconds) override;
+
+ private:
+  // An AL source and the clip it holds (so the clip's buffer outlives its use).
+  struct Playing {
+    ALuint source = 0;
+    AudioClipPtr clip;
+  };
+
+  void attach(Playing& playing, AudioClipPtr clip);
+  void detach(Playing& playing);
+  void delete_source(Playing& playing);
+  ALuint new_source();
+  Playing* free_one_shot();
+  ALuint source_of(VoiceId voice) const;
+
+  ALCdevice* device_;
+  ALCcontext* context_;
+  AlClipBuffers buffers_;
+  std::vector<Playing> one_shots_;
+  std::size_t oldest_one_shot_ = 0;
+  std::map<VoiceId, Playing> voices_;
+  bool reported_no_source_ = false;
+};
+
+OpenAlBackend::OpenAlBackend(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
+  alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);  // full loudness within a unit of the listener
+  for (std::size_t i = 0; i < one_shot_sources; ++i) {
+    if (const ALuint source = new_source()) one_shots_.push_back({source, nullptr});
+  }
+}
+
+OpenAlBackend::~OpenAlBackend() {
+  for (auto& [id, voice] : voices_) delete_source(voice);
+  for (Playing& one_shot : one_shots_) delete_source(one_shot);
+  buffers_.release_all();
+  alGetError();  // must be read while the context is current; afterwards AL reports a bad operation
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context_);
+  alcCloseDevice(device_);
+}
+
+ALuint OpenAlBackend::new_source() {
+  alGetError();
+  ALuint source = 0;
+  alGenSources(1, &source);
+  if (alGetError() == AL_NO_ERROR) return source;
+  if (!reported_no_source_) log_line("OpenAL has no more sources: some sounds stay silent");
+  reported_no_source_ = true;
+  return 0;
+}
+
+void OpenAlBackend::attach(Playing& playing, AudioClipPtr clip) {
+  detach(playing);
+  if (!clip) return;
+  alSourcei(playing.source, AL_BUFFER, ALint(buffers_.buffer_for(clip)));
+  playing.clip = std::move(clip);
+}
+
+void OpenAlBackend::detach(Playing& playing) {
+  if (!playing.clip) return;
+  alSourceStop(playing.source);
+  alSourcei(playing.source, AL_BUFFER, 0);
+  playing.clip.reset();
+}
+
+void OpenAlBackend::delete_source(Playing& playing) {
+  detach(playing);
+  if (playing.source != 0) alDeleteSources(1, &playing.source);
+  playing.source = 0;
+}
+
+OpenAlBackend::Playing* OpenAlBackend::free_one_shot() {
+  if (one_shots_.empty()) return nullptr;
+  for (Playing& one_shot : one_shots_) {
+    if (!source_busy(one_shot.source)) return &one_shot;
+  }
+  Playing* oldest = &one_shots_[oldest_one_shot_];
+  oldest_one_shot_ = (oldest_one_shot_ + 1) % one_shots_.size();
+  return oldest;
+}
+
+void OpenAlBackend::play_once(const OneShot& sound) {
+  Playing* one_shot = sound.clip ? free_one_shot() : nullptr;
+  if (!one_shot) return;
+  attach(*one_shot, sound.clip);
+  alSourcei(one_shot->source, AL_SOURCE_RELATIVE, AL_FALSE);
+  alSourcei(one_shot->source, AL_LOOPING, AL_FALSE);
+  alSourcef(one_shot->source, AL_GAIN, sound.gain);
+  set_al_position(one_shot->source, sound.position);
+  alSourcePlay(one_shot->source);
+}
+
+void OpenAlBackend::set_voice(VoiceId id, const VoiceSettings& settings) {
+  auto it = voices_.find(id);
+  if (it == voices_.end()) it = voices_.emplace(id, Playing{new_source(), nullptr}).first;
+  Playing& voice = it->second;
+  if (voice.source == 0) return;
+  if (voice.clip != settings.clip) attach(voice, settings.clip);
+  alSourcef(voice.source, AL_GAIN, settings.gain);
+  alSourcei(voice.source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+  // Without a position the voice sits on the listener, wherever that goes.
+  alSourcei(voice.source, AL_SOURCE_RELATIVE, settings.position ? AL_FALSE : AL_TRUE);
+  set_al_position(voice.source, settings.position.value_or(Vec3{}));
+}
+
+ALuint OpenAlBackend::source_of(VoiceId id) const {
+  auto it = voices_.find(id);
+  return it == voices_.end() || !it->second.clip ? 0 : it->second.source;
+}
+
+void OpenAlBackend::play_voice(VoiceId id) {
+  if (const ALuint source = source_of(id)) alSourcePlay(source);
+}
+
+void OpenAlBackend::pause_voice(VoiceId id) {
+  const ALuint source = source_of(id);
+  if (source && source_busy(source)) alSourcePause(source);
+}
+
+void OpenAlBackend::stop_voice(VoiceId id) {
+  if (const ALuint source = source_of(id)) alSourceStop(source);
+}
+
+bool OpenAlBackend::voice_playing(VoiceId id) const {
+  const ALuint source = source_of(id);
+  ALint state = AL_STOPPED;
+  if (source) alGetSourcei(source, AL_SOURCE_STATE, &state);
+  return state == AL_PLAYING;
+}
+
+void OpenAlBackend::release_voice(VoiceId id) {
+  auto it = voices_.find(id);
+  if (it == voices_.end()) return;
+  delete_source(it->second);
+  voices_.erase(it);
+}
+
+void OpenAlBackend::update(float) {
+  for (Playing& one_shot : one_shots_) {
+    if (one_shot.clip && !source_busy(one_shot.source)) detach(one_shot);
+  }
+  buffers_.release_unused();
+}
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> open_openal_audio() {
+  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+  if (context && alcMakeContextCurrent(context)) return std::make_unique<OpenAlBackend>(device, context);
+  log_line("No sound device could be opened: the game plays silently");
+  if (context) alcDestroyContext(context);
+  if (device) alcCloseDevice(device);
+  return std::make_unique<NullAudioBackend>();
+}
+
+}  // namespace engine

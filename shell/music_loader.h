@@ -1,0 +1,13 @@
+#pragma once
+// Loads the music bundle "music.bndl" and gives the object "music" its looping audio source.
+#include "engine/audio/audio_source.h"
+#include "shell/bundle_loader.h"
+
+class MusicLoader : public BundleLoader {
+ public:
+  engine::AudioSource* audio_source = nullptr;
+
+  std::string name() override { return "music.bndl"; }
+  void post_load() override;
+  const char* type_name() const override { return "MusicLoader"; }
+};

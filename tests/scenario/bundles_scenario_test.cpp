@@ -1,0 +1,73 @@
+// The application and music bundles at start-up, and what happens when one is missing or damaged.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/run_dots.h"
+
+namespace {
+
+using testing_support::dumped_object;
+using testing_support::parse_json;
+using testing_support::read_text;
+using testing_support::run_dots;
+using testing_support::TempDir;
+
+namespace fs = std::filesystem;
+
+// A copy of the built assets folder, less the files named.
+void copy_assets_without(const std::string& to, std::initializer_list<const char*> left_out) {
+  for (const auto& e : fs::directory_iterator(DOTS_ASSET_DIR)) {
+    const std::string name = e.path().filename().string();
+    bool skip = false;
+    for (const char* l : left_out) skip = skip || name == l;
+    if (!skip) fs::copy_file(e.path(), fs::path(to) / name);
+  }
+}
+
+TEST(BundlesScenario, ApplicationAndMusicBundlesLoadAndTheMusicPlays) {
+  TempDir dir;
+  auto r = run_dots({"--headless", "--frames", "10", "--data-dir", dir.path(), "--dump-scene", dir.file("s.json")});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto dump = parse_json(read_text(dir.file("s.json")));
+  const auto& music = dumped_object(dump, "app/music");
+  EXPECT_EQ(music["behaviours"][0].s, "MusicLoader");
+  EXPECT_EQ(music["audio"]["clip"].s, "music");
+  EXPECT_TRUE(music["audio"]["playing"].b);
+  EXPECT_TRUE(music["audio"]["loop"].b);
+  EXPECT_NEAR(music["audio"]["volume"].n, 0.26, 1e-6) << "the middle music level";
+  EXPECT_EQ(dumped_object(dump, "app/assets")["behaviours"][0].s, "AssetsLoader");
+  const auto& fon = dumped_object(dump, "app/fon");
+  EXPECT_EQ(fon["renderer"]["texture"].s, "fon") << "the background comes from the application bundle";
+  EXPECT_EQ(r.output.find("rejected"), std::string::npos) << r.output;
+}
+
+TEST(BundlesScenario, MusicLevelOffKeepsTheMusicPaused) {
+  TempDir dir;
+  auto r = run_dots({"--headless", "--frames", "10", "--data-dir", dir.path(), "--pref", "music=1", "--dump-scene",
+                     dir.file("s.json")});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto dump = parse_json(read_text(dir.file("s.json")));
+  EXPECT_FALSE(dumped_object(dump, "app/music")["audio"]["playing"].b);
+}
+
+TEST(BundlesScenario, MissingOrDamagedBundlesAreLoggedAndThePlayScreenIsBuiltAnyway) {
+  struct Case { const char* bundle; bool damage; } cases[] = {
+      {"app.bndl", false}, {"app.bndl", true}, {"music.bndl", false}, {"music.bndl", true}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string assets = dir.file("assets");
+    fs::create_directory(assets);
+    copy_assets_without(assets, {c.bundle});
+    if (c.damage) testing_support::write_text(assets + "/" + c.bundle, "DBND but not really a bundle");
+    auto r = run_dots({"--headless", "--frames", "10", "--data-dir", dir.path(), "--assets", assets, "--dump-scene",
+                       dir.file("s.json")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find(std::string("bundle ") + c.bundle + " rejected"), std::string::npos) << r.output;
+    const auto dump = parse_json(read_text(dir.file("s.json")));
+    for (const char* path : {"app/level", "app/fon", "app/bg-level", "app/menu"})
+      EXPECT_NE(dumped_object(dump, path).type, testing_support::Json::Type::null) << c.bundle << " " << path;
+  }
+}
+
+}  // namespace

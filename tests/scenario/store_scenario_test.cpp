@@ -1,0 +1,167 @@
+// Progress through the real program: two profiles round-trip, the format-version wipe, and a save
+// killed at any moment keeps either the previous or the new progress whole.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <random>
+#include <thread>
+
+#include "engine/core/device.h"
+#include "engine/prefs/prefs_store.h"
+#include "storage/config.h"
+#include "storage/config_user.h"
+#include "storage/stored_values.h"
+#include "tests/support/run_dots.h"
+
+namespace {
+
+using testing_support::Json;
+using testing_support::parse_json;
+using testing_support::read_text;
+using testing_support::run_dots;
+using testing_support::TempDir;
+
+std::map<std::string, std::string> as_map(const Json& prefs) {
+  std::map<std::string, std::string> m;
+  for (const auto& [k, v] : prefs.o) m[k] = v.type == Json::Type::string ? "s:" + v.s : "i:" + std::to_string(v.as_int());
+  return m;
+}
+
+TEST(StoreScenario, TwoProfilesWithProgressRoundTrip) {
+  TempDir dir;
+  const std::vector<std::string> prefs = {
+      "u_count=2", "u_id=1", "id=Ann", "mode=2", "difficulty=1", "curent_page=3", "p_count=2", "p_0=3", "p_1=9",
+      "d1a_0=7", "d1a_1=12", "u1_id=Bo", "u1_mode=5", "u1_difficulty=2", "u1_curent_page=25", "u1_p_count=1",
+      "u1_p_0=25", "u1_d2o_0=9"};
+  std::vector<std::string> args = {"--headless", "--frames", "3", "--data-dir", dir.path(), "--dump-prefs",
+                                   dir.file("first.json")};
+  for (const auto& p : prefs) {
+    args.push_back("--pref");
+    args.push_back(p);
+  }
+  auto r = run_dots(args);
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto first = parse_json(read_text(dir.file("first.json")));
+  // A page's records are stored under its place in the profile's list of pages.
+  auto record = [&](const std::string& prefix, int page, const std::string& field) {
+    for (int k = 0; k < first[prefix + "p_count"].as_int(); ++k)
+      if (first[prefix + "p_" + std::to_string(k)].as_int() == page) return first[prefix + field + std::to_string(k)].as_int();
+    return -1;
+  };
+  EXPECT_EQ(first["u_count"].as_int(), 2);
+  EXPECT_EQ(first["u_id"].as_int(), 1);
+  EXPECT_EQ(first["id"].s, "Ann");
+  EXPECT_EQ(first["u1_id"].s, "Bo");
+  EXPECT_EQ(first["u1_mode"].as_int(), 5);
+  EXPECT_EQ(record("", 3, "d1a_"), 7);
+  EXPECT_EQ(record("", 9, "d1a_"), 12);
+  EXPECT_EQ(record("u1_", 25, "d2o_"), 9);
+
+  r = run_dots({"--headless", "--frames", "3", "--data-dir", dir.path(), "--dump-prefs", dir.file("second.json")});
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(as_map(parse_json(read_text(dir.file("second.json")))), as_map(first));
+}
+
+TEST(StoreScenario, OlderFormatIsWipedCurrentIsKept) {
+  struct Case { int version; bool kept; } cases[] = {{1, false}, {Config::const_version, true}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    auto r = run_dots({"--headless", "--frames", "2", "--data-dir", dir.path(), "--pref",
+                       "version=" + std::to_string(c.version), "--pref", "mode=4", "--pref", "music=3",
+                       "--dump-prefs", dir.file("p.json")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const auto p = parse_json(read_text(dir.file("p.json")));
+    EXPECT_EQ(p["version"].as_int(), Config::const_version);
+    EXPECT_EQ(p["mode"].as_int(), c.kept ? 4 : 1) << "version " << c.version;
+    EXPECT_EQ(p["music"].as_int(), c.kept ? 3 : 0) << "version " << c.version;
+  }
+}
+
+// A child who has played everything: every page in every mode and difficulty, regions coloured.
+void play_everything(Config& cfg) {
+  for (int mode = 1; mode <= Config::Page::kModes; ++mode) {
+    cfg.mode(mode);
+    for (int page = Config::User::kFirstPage; page <= Config::User::kLastPage; ++page) {
+      cfg.set_page(page);
+      for (int d = 0; d < Config::Page::kDifficulties; ++d) {
+        while (cfg.difficulty() != d) cfg.change_difficulty();
+        cfg.set_dot(10 + d);
+      }
+      for (int region = 1; region <= 12; ++region)
+        cfg.set_color(region, Colour32{std::uint8_t(region * 8), std::uint8_t(mode * 40), std::uint8_t(page), 255}, 0);
+    }
+  }
+}
+
+std::vector<engine::PrefsEntry> stored_entries(const std::string& dir) {
+  engine::PrefsStore s;
+  s.open(dir + "/" + l::kPrefsFileName);
+  return s.entries();
+}
+
+TEST(StoreScenario, KilledWhileSavingKeepsThePreviousOrTheNewProgress) {
+  TempDir dir;
+  engine::device().data_dir = dir.path();
+  l::open_prefs(dir.path());
+  {
+    Config cfg;
+    cfg.load();
+    play_everything(cfg);
+    ASSERT_TRUE(cfg.save());
+  }
+  const auto previous = stored_entries(dir.path());
+  ASSERT_GT(previous.size(), 2000u);
+  // The new progress: the same, with the music level changed (the program saves it on every pause).
+  testing_support::write_text(dir.file("saves.txt"), [] {
+    std::string s;
+    for (int i = 0; i < 400; ++i) s += "pause\nresume\nframes 1\n";
+    return s;
+  }());
+
+  std::mt19937 rng(7);
+  int saw_previous = 0, saw_new = 0;
+  const int kills = 30;
+  for (int k = 0; k < kills; ++k) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const std::string bin = std::string(DOTS_BIN_DIR) + "/dots";
+      const std::string data = dir.path(), script = dir.file("saves.txt");
+      execl(bin.c_str(), bin.c_str(), "--headless", "--data-dir", data.c_str(), "--pref", "music=2", "--script",
+            script.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(rng)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    auto now = stored_entries(dir.path());
+    ASSERT_EQ(now.size(), previous.size()) << "kill " << k << ": the store is whole";
+    bool is_previous = now == previous, is_new = true;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      if (now[i].key == "music") is_new = is_new && now[i].value == std::variant<std::int32_t, std::string>(2);
+      else is_new = is_new && now[i] == previous[i];
+    }
+    ASSERT_TRUE(is_previous || is_new) << "kill " << k << ": neither the previous nor the new progress";
+    saw_previous += is_previous;
+    saw_new += is_new;
+    // Start each round from the previous progress again.
+    engine::PrefsStore restore;
+    restore.open(dir.path() + "/" + l::kPrefsFileName);
+    for (const auto& e : previous) {
+      if (const auto* i = std::get_if<std::int32_t>(&e.value)) restore.set_int(e.key, *i);
+      else restore.set_string(e.key, std::get<std::string>(e.value));
+    }
+    ASSERT_TRUE(restore.write_to_disk());
+  }
+  RecordProperty("kills_that_found_previous", saw_previous);
+  RecordProperty("kills_that_found_new", saw_new);
+  std::cout << "kills: " << saw_previous << " found the previous progress, " << saw_new << " the new\n";
+}
+
+}  // namespace
