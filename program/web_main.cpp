@@ -54,25 +54,8 @@ void on_lifecycle(const engine::HostEvent& e) {
   if (!program::apply_host_event(e, game->scene, engine::input())) quit_game();
 }
 
+// Boots the game once the saved files are back.
 void start_game() {
-  std::string why;
-  auto host = engine::web::WebHost::create(why);
-  if (!host) {
-    engine::log_line("web: " + why);
-    engine::web::tell_page_failure(why);
-    return;
-  }
-  engine::Device& dev = engine::device();
-  dev.width = host->pixel_width();
-  dev.height = host->pixel_height();
-  dev.dpi = float(css_pixels_per_inch * host->pixel_ratio());
-
-  // The browser's Web Audio, through emscripten's OpenAL. Browsers hold sound back until the first
-  // click, touch or key; emscripten resumes it then by itself.
-  engine::set_audio_output(engine::open_openal_audio());
-
-  game = new Game;
-  game->host = std::move(host);
   if (!shell::boot(game->scene, shell::BootOptions{})) {
     engine::web::tell_page_failure("the game could not start");
     return;
@@ -95,8 +78,27 @@ int main() {
   dev.tv = false;
   dev.data_dir = data_folder;
   dev.assets_dir = assets_folder;
-  // The configuration loads at boot, so the game starts once the saved files are back.
-  engine::web::open_browser_storage(data_folder, [](bool) { start_game(); });
+  // The configuration loads at boot, so the game starts once the saved files are back; the
+  // browser reads them while the canvas is made ready below.
+  engine::web::open_browser_storage(data_folder, [](bool) {
+    if (game) start_game();
+  });
+
+  std::string why;
+  auto host = engine::web::WebHost::create(why);
+  if (!host) {
+    engine::log_line("web: " + why);
+    engine::web::tell_page_failure(why);
+    return 0;
+  }
+  dev.width = host->pixel_width();
+  dev.height = host->pixel_height();
+  dev.dpi = float(css_pixels_per_inch * host->pixel_ratio());
+  // The browser's Web Audio, through emscripten's OpenAL. Browsers hold sound back until the first
+  // click, touch or key; emscripten resumes it then by itself.
+  engine::set_audio_output(engine::open_openal_audio());
+  game = new Game;
+  game->host = std::move(host);
   return 0;
 }
 

@@ -12,7 +12,7 @@
   var dots = document.querySelectorAll('#loading-dots span');
   var dotColours = ['#ff7a59', '#ffc145', '#7bd389', '#4fb3ff', '#b38cff'];
 
-  // Timings in milliseconds since navigation, for people and tests measuring the start.
+  // Milliseconds since navigation, for people and tests measuring the start, and the frames drawn.
   var timings = window.dotsTimings = {};
 
   function showProgress(fraction) {
@@ -33,8 +33,9 @@
     console.error('dots: ' + message);
   }
 
-  // The whole body of one file, reporting each piece as it arrives.
-  function fetchBytes(url, onPiece) {
+  // The whole body of one file of `size` bytes, reporting each piece as it arrives. The pieces go
+  // straight into place; a file longer than its listing said still arrives whole.
+  function fetchBytes(url, size, onPiece) {
     return fetch(url).then(function (response) {
       if (!response.ok) throw new Error(url + ': ' + response.status + ' ' + response.statusText);
       if (!response.body || !response.body.getReader) {
@@ -44,17 +45,17 @@
         });
       }
       var reader = response.body.getReader();
-      var pieces = [];
+      var bytes = new Uint8Array(size);
       var length = 0;
       function next() {
         return reader.read().then(function (step) {
-          if (step.done) {
-            var bytes = new Uint8Array(length);
-            var at = 0;
-            pieces.forEach(function (p) { bytes.set(p, at); at += p.length; });
-            return bytes;
+          if (step.done) return length === bytes.length ? bytes : bytes.slice(0, length);
+          if (length + step.value.length > bytes.length) {
+            var larger = new Uint8Array(Math.max(bytes.length * 2, length + step.value.length));
+            larger.set(bytes.subarray(0, length));
+            bytes = larger;
           }
-          pieces.push(step.value);
+          bytes.set(step.value, length);
           length += step.value.length;
           onPiece(step.value.length);
           return next();
@@ -73,7 +74,7 @@
       var total = list.reduce(function (sum, b) { return sum + b.size; }, 0) || 1;
       var received = 0;
       return Promise.all(list.map(function (b) {
-        return fetchBytes('assets/' + b.name, function (n) {
+        return fetchBytes('assets/' + b.name, b.size, function (n) {
           received += n;
           showProgress(received / total);
         }).then(function (bytes) { return { name: b.name, bytes: bytes }; });
@@ -97,6 +98,7 @@
       });
     }],
     onFramePresented: function (frames) {
+      timings.presentedFrames = frames;
       if (frames !== 1) return;
       timings.firstFrame = performance.now();
       overlay.classList.add('done');

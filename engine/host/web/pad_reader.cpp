@@ -114,7 +114,7 @@ void PadReader::compare(int s, const PadSample& now, std::vector<HostEvent>& out
     // Small steps add up until they are worth passing on; rest and full tilt always are.
     if (std::fabs(v - reported) < axis_step && !(v != reported && (v == 0 || std::fabs(v) == 1))) continue;
     reported = v;
-    push_axis(s, a.to, a.sign * v, out);
+    push_axis(s, a.to, v == 0 ? 0.0f : a.sign * v, out);  // no -0 at rest
   }
 
   struct Trigger { sp::Button from; PadAxis axis; PadButton button; TriggerButton& state; };

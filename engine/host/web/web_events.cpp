@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
-#include "engine/host/web/key_names.h"
+#include "engine/host/web/browser_names.h"
 
 namespace engine::web {
 namespace {

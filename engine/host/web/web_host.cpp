@@ -115,7 +115,8 @@ float WebHost::next_frame_step() {
 }
 
 void WebHost::present(Scene& scene) {
-  if (hidden_ || context_lost_ || !renderer_ || !renderer_->ok()) return;
+  // The loss is known at once; the browser's event about it may come a little later.
+  if (hidden_ || context_lost_ || emscripten_is_webgl_context_lost(context_) || !renderer_ || !renderer_->ok()) return;
   const int w = space_.pixel_width(), h = space_.pixel_height();
   if (presented_ > 0 && visual_version() == presented_version_ && w == presented_width_ && h == presented_height_)
     return;

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "engine/host/web/browser_names.h"
+
 namespace engine::web {
 namespace {
 
@@ -45,17 +47,20 @@ EM_JS(void, tell_page_failure_js, (const char* message), {
 EM_JS(void, listen_to_page_js, (void), {
   var changed = function(change) { _dots_web_page_changed(change); };
   var listeners = {
-    "visibilitychange": function() { changed(document.visibilityState === "hidden" ? 0 : 1); },
     "pagehide": function(e) { changed(e.persisted ? 0 : 2); },
     "pageshow": function(e) { if (e.persisted) changed(1); }
   };
-  Module["dotsPageListeners"] = listeners;
+  var visibility = function() { changed(document.visibilityState === "hidden" ? 0 : 1); };
+  Module["dotsPageListeners"] = { window: listeners, visibility: visibility };
   for (var name in listeners) window.addEventListener(name, listeners[name]);
+  document.addEventListener("visibilitychange", visibility);
 });
 
 EM_JS(void, stop_listening_to_page_js, (void), {
-  var listeners = Module["dotsPageListeners"] || {};
-  for (var name in listeners) window.removeEventListener(name, listeners[name]);
+  var listeners = Module["dotsPageListeners"];
+  if (!listeners) return;
+  for (var name in listeners.window) window.removeEventListener(name, listeners.window[name]);
+  document.removeEventListener("visibilitychange", listeners.visibility);
   delete Module["dotsPageListeners"];
 });
 
@@ -68,17 +73,6 @@ CanvasRect measure_canvas(const char* selector) {
 }
 
 void show_system_pointer(const char* selector, bool visible) { show_system_pointer_js(selector, visible ? 1 : 0); }
-
-std::string language_code_of(std::string_view tag) {
-  std::string code;
-  for (char c : tag) {
-    if (c == '-' || c == '_') break;
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    if (c < 'a' || c > 'z') return "en";
-    code += c;
-  }
-  return code.empty() ? "en" : code;
-}
 
 std::string browser_language() {
   std::array<char, 64> tag{};

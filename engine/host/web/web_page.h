@@ -3,7 +3,6 @@
 // the page's own progress and failure display, and the page's lifecycle.
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace engine::web {
 
@@ -16,7 +15,6 @@ void show_system_pointer(const char* selector, bool visible);
 
 // The browser's language as the game's code ("de-AT" -> "de"); "en" when it names none.
 std::string browser_language();
-std::string language_code_of(std::string_view language_tag);
 
 // The page's own display: it hides its progress bar at the first frame and shows a message when
 // the game cannot run. Both are optional on the page.

@@ -40,12 +40,32 @@ EM_JS(void, open_browser_storage_js, (const char* path_text), {
       if (storage.again) { storage.again = false; writeBack(); }
     });
   };
+  // The database copies only the files whose time differs from its own copy's, to the
+  // millisecond, so two saves within one millisecond would look alike and the second would never
+  // arrive: every file written since the last flush gets a time of its own.
+  var lastFlush = 0;
+  var lastStamp = 0;
+  var stampSaved = function(flushedFolder) {
+    var now = Date.now();
+    var stamp = Math.max(now, lastStamp + 1);
+    var dir = FS.getPath(flushedFolder);
+    FS.readdir(dir).forEach(function(name) {
+      var file = dir + "/" + name;
+      var stat = FS.stat(file);
+      if (FS.isFile(stat.mode) && stat.mtime.getTime() >= lastFlush) FS.utime(file, stamp, stamp);
+    });
+    lastStamp = stamp;
+    lastFlush = now;
+  };
   // A flush of any folder of this mount is the moment a save is complete. Folders of the
   // in-memory file system share one table of stream operations, hence the check of the mount.
   var folderStream = folder.stream_ops;
   var flushBefore = folderStream.fsync;
   folderStream.fsync = function(stream) {
-    if (stream.node.mount === folder.mount) writeBack();
+    if (stream.node.mount === folder.mount) {
+      stampSaved(stream.node);
+      writeBack();
+    }
     return flushBefore ? flushBefore(stream) : 0;
   };
   FS.syncfs(true, function(error) { loaded(error ? String(error) : ""); });

@@ -1,4 +1,4 @@
-#include "engine/host/web/key_names.h"
+#include "engine/host/web/browser_names.h"
 
 #include <array>
 #include <utility>
@@ -32,6 +32,17 @@ std::string key_name_of(std::string_view dom_key) {
   for (char& c : name)
     if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
   return name;
+}
+
+std::string language_code_of(std::string_view tag) {
+  std::string code;
+  for (char c : tag) {
+    if (c == '-' || c == '_') break;
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    if (c < 'a' || c > 'z') return "en";
+    code += c;
+  }
+  return code.empty() ? "en" : code;
 }
 
 }  // namespace engine::web
