@@ -13,7 +13,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_dump.h"
 #include "program/options.h"
+#include "program/demo_player.h"
 #include "program/probe_scene.h"
+#include "program/render_scene.h"
+#include "program/widgets_scene.h"
 #include "program/run_loop.h"
 #include "program/script.h"
 #include "program/window_host.h"
@@ -69,9 +72,11 @@ int main(int argc, char** argv) {
     if (!read_file(opt.script, text)) return fail("cannot read script '" + opt.script + "'");
     program::Script script = program::parse_script(text);
     if (!script.error.empty()) return fail(script.error);
-    limits.script.emplace(std::move(script));
+    limits.driver = std::make_unique<program::ScriptRunner>(std::move(script));
+  } else if (opt.demo) {
+    limits.driver = std::make_unique<program::DemoPlayer>();
   } else if (opt.frames < 0 && opt.headless) {
-    limits.script.emplace(program::Script{});  // nothing to play: one frame, then quit
+    limits.driver = std::make_unique<program::ScriptRunner>(program::Script{});  // nothing to play: quit
   }
 
   engine::Device& dev = engine::device();
@@ -99,10 +104,13 @@ int main(int argc, char** argv) {
   engine::Input& input = engine::input();
   if (opt.scene == "probe") {
     program::build_probe_scene(scene);
+  } else if (opt.scene == "render") {
+    program::build_render_scene(scene);
   } else {
     shell::BootOptions boot;
     boot.prefs = opt.prefs;
     if (!shell::boot(scene, boot)) return fail("the game could not start");
+    if (opt.scene == "widgets") program::add_widgets_panel(scene);
   }
 
   const long frames = program::run_loop(*host, scene, input, limits);

@@ -42,7 +42,8 @@ std::variant<int, std::string> pref_value(const std::string& s) {
 std::string usage() {
   return "usage: dots [--headless] [--data-dir DIR] [--assets DIR] [--size WxH] [--dpi N] [--lang CODE] [--tv]\n"
          "            [--seed N] [--dt S] [--frames N] [--pref KEY=VALUE]... [--script FILE]\n"
-         "            [--dump-scene FILE] [--dump-prefs FILE] [--screenshot FILE] [--demo] [--scene game|probe]\n";
+         "            [--dump-scene FILE] [--dump-prefs FILE] [--screenshot FILE] [--demo]\n"
+         "            [--scene game|probe|render|widgets]\n";
 }
 
 ParseResult parse_options(const std::vector<std::string>& args) {
@@ -94,7 +95,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
          return std::string();
        }},
       {"--scene", [&](const std::string& v) {
-         if (v != "game" && v != "probe") return std::string("--scene wants game or probe, got '" + v + "'");
+         if (v != "game" && v != "probe" && v != "render" && v != "widgets")
+           return std::string("--scene wants game, probe, render or widgets, got '" + v + "'");
          o.scene = v;
          return std::string();
        }},

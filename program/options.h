@@ -25,7 +25,7 @@ struct Options {
   std::string script;
   std::string dump_scene, dump_prefs, screenshot;
   bool demo = false;
-  std::string scene = "game";  // or the developer scene "probe"
+  std::string scene = "game";  // or the developer scenes "probe", "render" and "widgets"
   bool help = false;
 };
 

@@ -42,8 +42,8 @@ bool run_frame(engine::Host& host, engine::Scene& scene, engine::Input& input, L
   std::vector<engine::HostEvent> events;
   input.begin_frame();
   host.poll(events);
-  if (limits.script) {
-    const bool more = limits.script->next_frame(scene, engine::device().width, engine::device().height, events);
+  if (limits.driver) {
+    const bool more = limits.driver->next_frame(scene, engine::device().width, engine::device().height, events);
     if (!more && limits.frames < 0) return false;
   }
   bool quit = false;

@@ -7,15 +7,15 @@
 
 #include "engine/host/host.h"
 #include "engine/input/input.h"
-#include "program/script.h"
+#include "program/input_driver.h"
 
 namespace engine { class Scene; }
 
 namespace program {
 
 struct LoopLimits {
-  long frames = -1;                    // quit after this many frames (-1: no limit)
-  std::optional<ScriptRunner> script;  // quit when it has run out and no frame limit is given
+  long frames = -1;                       // quit after this many frames (-1: no limit)
+  std::unique_ptr<InputDriver> driver;    // a script or the demo; with no frame limit, quit when it is done
 };
 
 // Applies one host event between frames; false when it asks the program to quit.

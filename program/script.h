@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/host/host.h"
+#include "program/input_driver.h"
 
 namespace engine { class Scene; }
 
@@ -30,11 +31,11 @@ struct Script {
 Script parse_script(const std::string& text);
 
 // Plays a script frame by frame.
-class ScriptRunner {
+class ScriptRunner : public InputDriver {
  public:
   explicit ScriptRunner(Script s) : script_(std::move(s)) {}
   // Events to apply before the coming frame; false once the script has run out.
-  bool next_frame(engine::Scene& scene, int screen_w, int screen_h, std::vector<engine::HostEvent>& out);
+  bool next_frame(engine::Scene& scene, int screen_w, int screen_h, std::vector<engine::HostEvent>& out) override;
 
  private:
   engine::HostEvent point_event(engine::Scene& scene, const ScriptCommand& c, int w, int h);

@@ -9,3 +9,8 @@ while IFS= read -r exe; do
   "$exe" --benchmark_min_time=0.2
 done < <(find "$build/bench" -type f -executable -name '*_bench' | sort)
 [ "$found" -eq 1 ] || { echo "bench: no benchmark programs in $build/bench"; exit 1; }
+# Whole-program window figures, when a virtual display can be had.
+if command -v xvfb-run > /dev/null && [ -x "$build/bench/window/bare_window" ]; then
+  echo "== window"
+  bash "$(dirname "$0")/bench-window.sh" "$build" 10
+fi

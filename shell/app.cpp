@@ -1,11 +1,16 @@
 #include "shell/app.h"
 
+#include "engine/core/log.h"
 #include "engine/picking/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
+#include "puzzle/page_loader.h"
+#include "play_ui/create_colors.h"
+#include "play_ui/create_cursor.h"
 #include "shell/assets_loader.h"
 #include "toolkit/builders.h"
+#include "toolkit/text_dump.h"
 
 namespace {
 
@@ -17,6 +22,30 @@ engine::MaterialPtr menu_material(const engine::TexturePtr& texture, int queue_o
   m->queue += queue_offset;
   m->name = base;
   return m;
+}
+
+// The game's one typeface, as a built-in resource.
+constexpr const char* font_path = "fonts/Arial";
+constexpr engine::Color black{0, 0, 0, 1}, white{1, 1, 1, 1};
+// Render queues of the fonts above the base font's: dot labels, menu texts, menu texts on top.
+constexpr int game_font_queue = 2, menu_font_queue = 7, menu_top_font_queue = 8;
+
+// The built-in font's glyphs; null (logged) when the resource is missing or not a font.
+engine::FontPtr builtin_glyphs() {
+  const engine::Bundle::Entry* e = engine::resources().entry(font_path);
+  if (!e || e->kind != engine::EntryKind::font) {
+    engine::log_line(std::string("no built-in font ") + font_path + ": texts are not shown");
+    return nullptr;
+  }
+  return engine::Font::load({e->data.begin(), e->data.end()}, font_path);
+}
+
+// The same glyphs with an own copy of the material, in another colour and a later render queue.
+CachedFont font_copy(const CachedFont& base, engine::Color color, int queue_offset) {
+  auto m = std::make_shared<engine::Material>(*base.material);
+  m->color = color;
+  m->queue += queue_offset;
+  return {base.glyphs, m};
 }
 
 // Sizes of the dot planes and of the ordinary dots' smaller collider.
@@ -77,14 +106,26 @@ void app::load_cache() {
   snd_dot4 = res.sound("sound.pak/dot4");
   snd_finish = res.sound("sound.pak/finish");
   snd_scena = res.sound("sound.pak/scena");
+  fnt_def.glyphs = builtin_glyphs();
+  fnt_def.material = fnt_def.glyphs ? fnt_def.glyphs->make_material(font_path) : std::make_shared<engine::Material>();
+  fnt_def.material->color = black;
+  fnt_game = font_copy(fnt_def, white, game_font_queue);
+  fnt_menu = font_copy(fnt_def, white, menu_font_queue);
+  fnt_menu2 = font_copy(fnt_def, white, menu_top_font_queue);
+  l::dump_texts();
 }
 
 void app::create_game() {
   load_cache();
   engine::Object& root = object();
 
+  l::addObj(root, "cursor").add<CreateCursor>();
+  CreateColors& colors = l::addObj(root, "colors-left").add<CreateColors>();
+  colors.colors_right = l::addObj(root, "colors-right").handle();
+
   engine::Object& level = l::addObj(root, "level", level_position.x, level_position.y, level_position.z, 0, 180, 0);
-  (void)level;
+  PageLoader& loader = level.add<PageLoader>();
+  page = loader.handle<PageLoader>();
 
   engine::Object& fon = l::addObj(root, "fon");
   l::addCol(fon, "fon");
@@ -104,4 +145,6 @@ void app::create_game() {
   l::setMesh(bg, l::CreatePlaneMesh(picture_w, picture_h, picture_z));
   l::addMatTex(bg, "mat/level-bg", "interface.pak/void");
   l::chTex(bg, "interface.pak/void");
+
+  loader.load(-1);
 }

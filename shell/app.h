@@ -3,8 +3,16 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/font.h"
 #include "engine/render/texture.h"
 #include "shell/appg.h"
+
+// A font of the resource cache: the glyphs, shared by every copy, and the material that draws them,
+// each copy its own (colour, render queue).
+struct CachedFont {
+  engine::FontPtr glyphs;
+  engine::MaterialPtr material;
+};
 
 class app : public appg {
  public:
@@ -15,6 +23,8 @@ class app : public appg {
   static inline engine::MaterialPtr mat_menu, mat_menu2, mat_menu3, mat_menu4, mat_ad, mat_but, mat_dots;
   static inline engine::AudioClipPtr snd_banka, snd_button, snd_dot1, snd_dot2, snd_dot3, snd_dot4, snd_finish,
       snd_scena;
+  // Black labels' base, dot labels, menu texts and the menu texts drawn above them.
+  static inline CachedFont fnt_def, fnt_game, fnt_menu, fnt_menu2;
   static inline engine::TexturePtr tex_level_s1, tex_level_s2, tex_level_s3;
 
   void load_cache() override;

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "play_ui/controller_manager.h"
 #include "shell/assets_loader.h"
 #include "shell/back_key.h"
 #include "shell/glg.h"
@@ -89,6 +90,7 @@ void appg::base_create_game() {
 
 void appg::init_first_app() {
   l::addObj(object(), "music").add<MusicLoader>();
+  object().scene().create(ControllerManager::object_name).add<ControllerManager>();
 }
 
 void appg::init_app() { l::addObj(object(), "menu"); }

@@ -5,6 +5,8 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "puzzle/dot_label.h"
+#include "puzzle/lib.h"
 #include "shell/app.h"
 #include "shell/gl.h"
 #include "shell/music_output.h"
@@ -27,11 +29,13 @@ void connect_storage() {
   };
   h.time = [] { return glg::time; };
   h.music = [] { return current_music(); };
+  h.last_dot = [] { return lib::last_dot(); };
 }
 }  // namespace
 
 bool boot(engine::Scene& scene, const BootOptions& options) {
   connect_storage();
+  puzzle::describe_texts_in_dumps();
   l::open_prefs(engine::device().data_dir);
   // Values given on the command line stand for what a previous run saved, and every save writes
   // the format version: without it the configuration would wipe them as an old store.

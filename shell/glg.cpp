@@ -1,5 +1,6 @@
 #include "shell/glg.h"
 
+#include "engine/input/input.h"
 #include "shell/app.h"
 #include "shell/gl.h"
 #include "shell/shuffle_bag.h"
@@ -31,6 +32,21 @@ const engine::Color glg::def::b1fg{0.9607843f, 0.9647059f, 0.8901961f, 1};
 const engine::Color glg::def::b1bg{0.78039217f, 0.43137255f, 0.1254902f, 1};
 const engine::Color glg::def::b2fg = glg::def::b1fg;
 const engine::Color glg::def::b2bg{0.7764706f, 0.14117648f, 0.2784314f, 1};
+
+namespace {
+// Callers pass this to read the pointer without moving the controller cursor.
+constexpr float read_only = -1;
+}  // namespace
+
+float glg::cursor_x(float pos) {
+  if (pos != read_only) posx = pos;
+  return input == Input::Controller ? posx : engine::input().pointer().position.x;
+}
+
+float glg::cursor_y(float pos) {
+  if (pos != read_only) posy = pos;
+  return input == Input::Controller ? posy : engine::input().pointer().position.y;
+}
 
 int glg::GET_KIDS_PROTECT(int min) { return shell::draw_from_bag(KIDS_PROTECT, min, {9, 8, 7, 6, 5, 4, 3, 2, 1}); }
 

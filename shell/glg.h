@@ -37,6 +37,12 @@ struct glg {
     struct b2 { static constexpr float ratio = 0.24834953f; };
   };
 
+  // The pointer's screen x (or y) in pixels from the bottom left: the controller cursor under
+  // controller input, else the mouse or first finger. A `pos` other than -1 is first stored as
+  // the controller cursor's coordinate.
+  static float cursor_x(float pos);
+  static float cursor_y(float pos);
+
   // Shuffle bags: each value once per cycle, in random order.
   static int GET_KIDS_PROTECT(int min);
   static int GET_PROJECT_AD(int min);

@@ -1,5 +1,6 @@
 #pragma once
-// Requests that reach the program from the game: quitting the application.
+// Requests that reach the program from the game: quitting the application, showing or hiding the
+// system's mouse pointer.
 
 namespace engine {
 
@@ -7,5 +8,10 @@ namespace engine {
 void request_quit();
 bool quit_requested();
 void clear_quit_request();
+
+// Whether the system's mouse pointer should be shown (the game hides it while it draws a pointer
+// of its own). Window hosts read it every frame; it starts shown.
+void set_system_pointer_wanted(bool visible);
+bool system_pointer_wanted();
 
 }  // namespace engine

@@ -7,8 +7,24 @@ namespace engine {
 namespace {
 bool contains(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 void remove(std::vector<std::string>& v, const std::string& s) { v.erase(std::remove(v.begin(), v.end(), s), v.end()); }
-// Stick movement smaller than this is a resting stick, not the player.
-constexpr float pad_activity_threshold = 0.2f;
+
+// The keys that make the keyboard a controller (a television remote sends the same keys).
+struct KeyButton {
+  const char* key;
+  PadButton button;
+};
+constexpr KeyButton keyboard_buttons[] = {
+    {"left", PadButton::dpad_left},   {"right", PadButton::dpad_right}, {"up", PadButton::dpad_up},
+    {"down", PadButton::dpad_down},   {"return", PadButton::action1},   {"keypad_enter", PadButton::action1},
+    {"space", PadButton::action1},    {"select", PadButton::action1},   {"menu", PadButton::command},
+    {"application", PadButton::command}};
+
+const PadState no_device_state{};
+
+void clear_edges(PadState& p) {
+  p.pressed.fill(false);
+  p.released.fill(false);
+}
 }  // namespace
 
 void Input::begin_frame() {
@@ -17,10 +33,8 @@ void Input::begin_frame() {
   for (auto& t : touches_) t.began = false;
   keys_pressed_.clear();
   keys_released_.clear();
-  for (auto& p : pads_) {
-    p.pressed.fill(false);
-    p.released.fill(false);
-  }
+  for (auto& p : pads_) clear_edges(p);
+  clear_edges(keyboard_);
   pad_activity_ = false;
 }
 
@@ -51,13 +65,17 @@ void Input::apply(const InputEvent& e) {
         if (t.id == e.id && !t.ended) t.ended = true;
       break;
     case K::key_down:
-      if (!contains(keys_held_, e.key)) { keys_held_.push_back(e.key); keys_pressed_.push_back(e.key); }
+      if (!contains(keys_held_, e.key)) { keys_held_.push_back(e.key); keys_pressed_.push_back(e.key); key_changed(e.key); }
       break;
     case K::key_up:
-      if (contains(keys_held_, e.key)) { remove(keys_held_, e.key); keys_released_.push_back(e.key); }
+      if (contains(keys_held_, e.key)) { remove(keys_held_, e.key); keys_released_.push_back(e.key); key_changed(e.key); }
       break;
     case K::pad_connected: if (pad_ok) pads_[std::size_t(e.id)].connected = true; break;
-    case K::pad_disconnected: if (pad_ok) pads_[std::size_t(e.id)] = PadState{}; break;
+    case K::pad_disconnected:
+      if (!pad_ok) break;
+      pads_[std::size_t(e.id)] = PadState{};
+      if (active_device_ == e.id) active_device_ = no_device;
+      break;
     case K::pad_down:
     case K::pad_up: {
       if (!pad_ok || e.code < 0 || e.code >= int(PadButton::count)) break;
@@ -69,6 +87,7 @@ void Input::apply(const InputEvent& e) {
       if (!down && p.held[b]) p.released[b] = true;
       p.held[b] = down;
       pad_activity_ = true;
+      active_device_ = e.id;
       break;
     }
     case K::pad_axis: {
@@ -76,10 +95,36 @@ void Input::apply(const InputEvent& e) {
       auto& p = pads_[std::size_t(e.id)];
       p.connected = true;
       p.axis[std::size_t(e.code)] = std::clamp(e.value, -1.0f, 1.0f);
-      if (std::fabs(e.value) > pad_activity_threshold) pad_activity_ = true;
+      if (std::fabs(e.value) > pad_rest_threshold) {
+        pad_activity_ = true;
+        active_device_ = e.id;
+      }
       break;
     }
   }
+}
+
+void Input::key_changed(const std::string& name) {
+  for (const KeyButton& k : keyboard_buttons) {
+    if (name != k.key) continue;
+    // A button is held while any of its keys is.
+    bool held = false;
+    for (const KeyButton& other : keyboard_buttons)
+      held = held || (other.button == k.button && key_held(other.key));
+    const auto b = std::size_t(k.button);
+    if (held && !keyboard_.held[b]) keyboard_.pressed[b] = true;
+    if (!held && keyboard_.held[b]) keyboard_.released[b] = true;
+    keyboard_.held[b] = held;
+    keyboard_.connected = true;
+    active_device_ = keyboard_device;
+    return;
+  }
+}
+
+const PadState& Input::device_state(int device) const {
+  if (device == keyboard_device) return keyboard_;
+  if (device >= 0 && device < max_pads) return pads_[std::size_t(device)];
+  return no_device_state;
 }
 
 bool Input::key_held(const std::string& n) const { return contains(keys_held_, n); }

@@ -1,6 +1,11 @@
 #pragma once
 // What the player does, as the game reads it each frame: mouse, touches, keys and game pads.
 // Hosts (and scripts) feed events; begin_frame() clears the per-frame edges.
+//
+// The keyboard is one more controller: its arrow keys are a direction pad, Enter and Space the
+// primary action button and the Menu key the command button (keyboard_pad()), so that a keyboard
+// or a television remote alone can play. The device used last is the active one (active_device();
+// engine/input/controller.h reads it the way the game wants it).
 #include <array>
 #include <string>
 #include <vector>
@@ -41,9 +46,15 @@ struct InputEvent {
   float value = 0;      // axis value
 };
 
+// A stick or trigger moved less than this far from rest is not the player.
+inline constexpr float pad_rest_threshold = 0.2f;
+
 class Input {
  public:
   static constexpr int max_pads = 4;
+  // The keyboard's number among the controller devices (after the pads).
+  static constexpr int keyboard_device = max_pads;
+  static constexpr int no_device = -1;
 
   void begin_frame();
   void apply(const InputEvent& e);
@@ -64,6 +75,13 @@ class Input {
   // Pads.
   const PadState& pad(int i) const { return pads_[std::size_t(i)]; }
   bool any_pad_activity() const { return pad_activity_; }
+  // The keyboard read as a controller (buttons only; the arrows are the direction pad buttons).
+  const PadState& keyboard_pad() const { return keyboard_; }
+  // The controller device used last: a pad 0..max_pads-1, keyboard_device, or no_device before
+  // any use and after the active pad was unplugged.
+  int active_device() const { return active_device_; }
+  // The state of a controller device by that number (an empty state for no_device).
+  const PadState& device_state(int device) const;
 
   // The pointer the scene routes: the first touch when a finger is down, else the mouse.
   struct Pointer {
@@ -82,6 +100,10 @@ class Input {
   std::vector<std::string> keys_held_, keys_pressed_, keys_released_;
   std::array<PadState, max_pads> pads_{};
   bool pad_activity_ = false;
+  PadState keyboard_{};
+  int active_device_ = no_device;
+
+  void key_changed(const std::string& name);
 };
 
 // The input of the running program, fed by the host and read by the game.

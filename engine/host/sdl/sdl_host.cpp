@@ -1,5 +1,6 @@
 #include "engine/host/sdl/sdl_host.h"
 
+#include "engine/core/app_control.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/host/gles/png_file.h"
@@ -49,6 +50,8 @@ void SdlHost::poll(std::vector<HostEvent>& out) {
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_->toggle_fullscreen();
     events_.translate(e, out);
   }
+  // The game asks for the system pointer between frames (its brush replaces it).
+  if (system_pointer_wanted() != pointer_shown_) set_system_pointer_visible(system_pointer_wanted());
   if (pending_resize_) {
     pending_resize_ = false;
     update_sizes();
@@ -97,6 +100,9 @@ bool SdlHost::screenshot(const std::string& path) {
   return gles::write_png(path, w, h, renderer_->read_pixels(w, h));
 }
 
-void SdlHost::set_system_pointer_visible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+void SdlHost::set_system_pointer_visible(bool visible) {
+  SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  pointer_shown_ = visible;
+}
 
 }  // namespace engine::sdl

@@ -54,6 +54,7 @@ class SdlHost : public Host {
   int presented_width_ = 0, presented_height_ = 0;
   long presented_ = 0;
   std::uint64_t last_tick_ = 0;
+  bool pointer_shown_ = true;
 };
 
 }  // namespace engine::sdl

@@ -1,0 +1,119 @@
+#include "play_ui/create_colors.h"
+
+#include <string>
+
+#include "engine/picking/collider.h"
+#include "engine/scene/scene.h"
+#include "play_ui/color_pot.h"
+#include "play_ui/pot_colour.h"
+#include "play_ui/pot_layout.h"
+#include "play_ui/pot_table.h"
+#include "shell/appg.h"
+#include "shell/gl.h"
+#include "storage/byte_packing.h"
+#include "storage/config.h"
+#include "toolkit/builders.h"
+
+namespace {
+
+constexpr const char* jar_mesh = "interface.pak/banka-white";
+constexpr const char* paint_mesh = "interface.pak/banka-color";
+constexpr const char* pot_material = "mat/pot";
+// The pots lean toward the picture: tipped forward, turned to face the camera, rolled inward.
+constexpr float pot_tip = 40, pot_turn = 180, pot_roll = 40;
+// What the pointer hits: a box around the jar (0.9 each side of its axis and 1.52 tall), with room
+// for a child's finger.
+constexpr engine::Vec3 hit_centre{0, 0.76f, 0}, hit_size{2.1f, 1.8f, 2.1f};
+constexpr int white = 255;
+
+// The collider the pot's behaviour sits on, named as the built-in collider object of the pots.
+engine::Object& add_hit_box(engine::Object& pot) {
+  engine::Object& o = l::addObj(pot, "banka-col");
+  auto& c = o.add<engine::Collider>();
+  c.center = hit_centre;
+  c.size = hit_size;
+  return o;
+}
+
+}  // namespace
+
+engine::Object* CreateColors::strip_of(int number) {
+  return play_ui::on_left_strip(number) ? &object() : colors_right.get();
+}
+
+void CreateColors::update() {
+  if (!appg::cfg) return;
+  const bool open = appg::cfg->show_colors();
+  if (show_colors) {
+    if (!open || gl::reset_colors) {
+      show_colors = false;
+      gl::reset_colors = false;
+      remove_pots();
+    }
+    if (show_colors) {
+      fit_to_screen();
+      return;
+    }
+  }
+  if (!open) return;
+  show_colors = true;
+  gl::brush_clean = true;
+  gl::color_selected = -1;
+  gl::color = l::btoi(white, white, white, l::itob(gl::color, 4));
+  create_colors();
+  fit_to_screen();
+}
+
+void CreateColors::remove_pots() {
+  engine::Scene& scene = object().scene();
+  for (engine::Object* strip : {&object(), colors_right.get()}) {
+    if (!strip) continue;
+    for (const auto& child : strip->children()) scene.destroy(*child);
+  }
+  for (auto& pot : pots_) pot.reset();
+}
+
+void CreateColors::create_colors() {
+  for (int n = 0; n < play_ui::pot_count; ++n) {
+    const auto& c = play_ui::pot_colours[std::size_t(n)];
+    appg::cfg->set_const_color(n, c.r, c.g, c.b);
+  }
+  for (int n = 0; n < play_ui::pot_count; ++n) {
+    const auto& p = play_ui::pot_places[std::size_t(n)];
+    create_color_f(n, p.x, p.y, p.z, play_ui::to_color(appg::cfg->get_custom_color(n)));
+  }
+}
+
+void CreateColors::create_color_f(int number, float x, float y, float z, const engine::Color& color) {
+  engine::Object* strip = strip_of(number);
+  if (!strip || number < 0 || number >= play_ui::pot_count) return;
+  const float roll = play_ui::on_left_strip(number) ? pot_roll : -pot_roll, s = ColorPot::built_size;
+  engine::Object& pot = l::addObj(*strip, "color" + std::to_string(number), x, y, -z, pot_tip, pot_turn, roll, s, s, s);
+  l::addMesh(pot, jar_mesh);
+  l::addMat(pot, pot_material, false);
+  ColorPot& behaviour = add_hit_box(pot).add<ColorPot>();
+  // The bubbles of a chosen pot need the particle effect "interface.pak/banka-effect", which this
+  // build does not have yet; the pot works without them.
+  engine::Object& lenta = l::addObj(pot, "lenta");
+  l::addMesh(lenta, paint_mesh);
+  l::addMat(lenta, pot_material, false);
+  tint_pot_part(&lenta, color);
+
+  behaviour.number = number;
+  behaviour.color = color;
+  behaviour.root = pot.handle();
+  behaviour.lenta = lenta.handle();
+  pots_[std::size_t(number)] = pot.handle();
+}
+
+void CreateColors::fit_to_screen() {
+  const float half_width = l::get_x_coord(play_ui::pot_distance);
+  for (int n = 0; n < play_ui::pot_count; ++n) {
+    engine::Object* pot = pots_[std::size_t(n)].get();
+    engine::Object* strip = strip_of(n);
+    if (!pot || !strip) continue;
+    const auto& place = play_ui::pot_places[std::size_t(n)];
+    const engine::Vec3 p = pot->local_position();
+    pot->set_local_position({play_ui::fitted_pot_x(place.x, strip->local_position().x, half_width), p.y, p.z});
+  }
+}

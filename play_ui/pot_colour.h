@@ -1,0 +1,16 @@
+#pragma once
+// A pot's colour as the pots keep it (floats), as the profile stores it and as the brush colour
+// gl::color holds it (four bytes packed, red lowest).
+#include <cstdint>
+
+#include "engine/math/vec.h"
+#include "storage/colour32.h"
+
+namespace play_ui {
+
+// Opaque whatever the stored alpha.
+engine::Color to_color(Colour32 c);
+// Opaque, each channel rounded to the nearest byte.
+std::int32_t to_packed(const engine::Color& c);
+
+}  // namespace play_ui

@@ -1,0 +1,35 @@
+#pragma once
+// The self-playing demo (`dots --demo`): plays the current page the way a child would — glides to
+// the next dot and taps it, one after another, waits for the celebration, then picks paint pots
+// and taps every region — so anyone can watch the game work.
+#include <optional>
+#include <vector>
+
+#include "engine/math/vec.h"
+#include "program/input_driver.h"
+
+namespace engine { class Object; }
+
+namespace program {
+
+class DemoPlayer : public InputDriver {
+ public:
+  bool next_frame(engine::Scene& scene, int screen_w, int screen_h, std::vector<engine::HostEvent>& out) override;
+
+ private:
+  enum class Phase { dots, celebration, colours, done };
+  // The next place to tap, or nothing when this phase has no more.
+  std::optional<engine::Vec3> next_dot(engine::Scene& scene);
+  std::optional<engine::Vec3> next_colour_step(engine::Scene& scene);
+
+  Phase phase_ = Phase::dots;
+  int wait_ = 60;  // frames before the first move: the page loads and shows itself
+  engine::Vec2 pointer_{0, 0};
+  std::vector<engine::Vec2> glide_;  // pointer positions still to go through, one a frame
+  int tap_ = 0;                      // frames of the tap still to play: down, then up
+  std::size_t regions_done_ = 0;
+  bool pot_next_ = true;             // in the colouring phase, a pot comes before each region
+  int pot_ = 0;
+};
+
+}  // namespace program

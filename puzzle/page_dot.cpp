@@ -1,0 +1,245 @@
+#include "puzzle/page_dot.h"
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/picking/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "puzzle/lib.h"
+#include "puzzle/dot_label.h"
+#include "puzzle/page_effects.h"
+#include "puzzle/play_mode.h"
+#include "shell/app.h"
+#include "shell/gl.h"
+#include "storage/config.h"
+#include "toolkit/atlas_buttons.h"
+#include "toolkit/sound.h"
+
+namespace {
+
+using puzzle::PlayMode;
+
+// The label: a child just above the dot's face, small enough for two digits or a short sum.
+constexpr float label_lift = 0.02f;
+constexpr float label_scale = 0.080000006f;
+constexpr engine::Color label_colour{0.1647f, 0.1647f, 0.1647f, 1};
+
+constexpr float compact_growth = 1.12f;    // dots are larger in the compact layout
+constexpr float flash_seconds = 0.3f;      // red in, red out, green in, fade out: each this long
+constexpr float fade_scale_base = 3.3f;    // a joined dot's scale while it fades
+constexpr int hover_frames = 2;            // hovering lasts this long after the last report
+constexpr int errors_before_hint = 3;
+constexpr float dot_volume = 0.6f;
+constexpr int random_dot_colour = 4;
+constexpr int shape_heart = 0, shape_star = 1, shape_dot = 2;
+constexpr engine::Color white{1, 1, 1, 1};
+
+Config& cfg() { return *appg::cfg; }
+
+bool pointer_input() { return glg::input == glg::Input::Mouse || glg::input == glg::Input::Touch; }
+
+// The four colour variants of each shape, plain and wide.
+struct ShapeSprites {
+  const AtlasRect* plain[4];
+  const AtlasRect* wide[4];
+};
+const ShapeSprites heart{{&a_buttons::heart1, &a_buttons::heart2, &a_buttons::heart3, &a_buttons::heart4},
+                         {&a_buttons::heart1math, &a_buttons::heart2math, &a_buttons::heart3math, &a_buttons::heart4math}};
+const ShapeSprites star{{&a_buttons::star1, &a_buttons::star2, &a_buttons::star3, &a_buttons::star4},
+                        {&a_buttons::star1math, &a_buttons::star2math, &a_buttons::star3math, &a_buttons::star4math}};
+const ShapeSprites circle{{&a_buttons::dot1, &a_buttons::dot2, &a_buttons::dot3, &a_buttons::dot4},
+                          {&a_buttons::dot1math, &a_buttons::dot2math, &a_buttons::dot3math, &a_buttons::dot4math}};
+const ShapeSprites hexagon{{&a_buttons::hexagon1, &a_buttons::hexagon2, &a_buttons::hexagon3, &a_buttons::hexagon4},
+                           {&a_buttons::hexagon1math, &a_buttons::hexagon2math, &a_buttons::hexagon3math,
+                            &a_buttons::hexagon4math}};
+
+const ShapeSprites& sprites_of(int shape) {
+  switch (shape) {
+    case shape_heart: return heart;
+    case shape_star: return star;
+    case shape_dot: return circle;
+    default: return hexagon;
+  }
+}
+
+}  // namespace
+
+const AtlasRect& PageDot::get_dot(int num, bool wide) {
+  if (num < 1 || num > 4) return a_buttons::dot1;
+  const ShapeSprites& s = sprites_of(appg::cfg ? cfg().dot_shape() : shape_dot);
+  return *(wide ? s.wide : s.plain)[num - 1];
+}
+
+bool PageDot::next_dot() const {
+  const int d = cfg().get_dot();
+  return dot_num > d && dot_num <= d + puzzle::thinning(cfg().difficulty());
+}
+
+void PageDot::awake() {
+  answer(engine::msg_pointer_over, [this] {
+    if (pointer_input()) pointer_over();
+  });
+  answer(engine::msg_pointer_down, [this] {
+    if (pointer_input()) OnDown();
+  });
+  answer("OnOver", [this] { OnOver(); });
+  answer("OnDown", [this] { OnDown(); });
+}
+
+void PageDot::pointer_over() {
+  if (cfg().mode() != PlayMode::arithmetic) {
+    // Sliding: the pointer passes over the dot with the button or finger held.
+    const engine::Input::Pointer p = engine::input().pointer();
+    OnOver(p.held || p.pressed);
+  } else if (math) {
+    OnOver(false);
+  }
+}
+
+void PageDot::OnDown() {
+  if (delete_) return;
+  if (cfg().mode() == PlayMode::arithmetic && math) OnOver(true);
+}
+
+void PageDot::OnOver(bool click) {
+  const bool arithmetic = cfg().mode() == PlayMode::arithmetic;
+  if (glg::input == glg::Input::Controller && !arithmetic) click = true;
+  if (delete_) click = false;
+  is_hover = true;
+  if (scale() < big) set_scale(scale() + engine::time().delta_time * scale_speed);
+  if (click && gl::last_dot_selected != object().id()) {
+    gl::last_dot_selected = object().id();
+    if ((!arithmetic || (math && correct)) && next_dot()) {
+      join();
+    } else {
+      l::play(app::snd_scena, 1);
+      ++gl::error_count;
+      red = true;
+    }
+  }
+  ower = 1;
+}
+
+void PageDot::join() {
+  cfg().set_dot(dot_num);
+  lib::level_bg(dot_num, false);
+  effectf();
+  delete_ = true;
+  gl::error_count = 0;
+  l::play(glg::get_sound(), dot_volume);
+  if (lib::dots_complete()) {
+    l::play(app::snd_finish, 1);
+    gl::dots_effect_start = true;
+    ++gl::colored_pages_number;
+    cfg().rate_inc();
+  }
+}
+
+void PageDot::effectf() {
+  engine::Object* level = object().parent();
+  if (!level) return;
+  const int colour = cfg().dot_color();
+  puzzle::dot_burst(*level, object().local_position(), colour == random_dot_colour ? -1 : colour);
+}
+
+void PageDot::start() {
+  engine::Object& label = l::addObj(object(), "text", 0, label_lift, 0, 0, 0, 0, label_scale, label_scale, label_scale);
+  engine::TextStyle style;
+  style.anchor = engine::TextAnchor::middle_center;
+  style.color = label_colour;
+  puzzle::add_label_text(label, text, style);
+  textObject = label.handle();
+
+  if (cfg().small()) {
+    big *= compact_growth;
+    small *= compact_growth;
+  }
+  l::addShMat(object(), app::mat_dots);
+  int c = cfg().dot_color();
+  if (c == random_dot_colour) c = gl::GET_DOTS_COLOR(1);
+  const bool wide = cfg().mode() == PlayMode::arithmetic && !math;
+  l::uv_qremap(object(), get_dot(c + 1, wide));
+  l::chMeshColor(object(), white);
+  if (cfg().small_kids() == 1 || cfg().mode() == PlayMode::arithmetic) show(false);
+}
+
+void PageDot::show(bool shown) {
+  if (auto* r = object().get<engine::MeshRenderer>()) r->set_enabled(shown);
+  if (auto* c = object().get<engine::Collider>()) c->enabled = shown;
+  if (engine::Object* label = textObject.get())
+    if (auto* r = label->get<engine::MeshRenderer>()) r->set_enabled(shown);
+}
+
+float PageDot::scale() const { return object().local_scale().x; }
+
+void PageDot::set_scale(float s) {
+  if (s != scale()) object().set_local_scale({s, s, s});
+}
+
+void PageDot::set_colour(engine::Color c) {
+  if (l::getMeshColor(object()) != c) l::chMeshColor(object(), c);
+}
+
+void PageDot::update() {
+  const float dt = engine::time().delta_time;
+  const bool arithmetic = cfg().mode() == PlayMode::arithmetic;
+  const bool hidden_until_next = cfg().small_kids() == 1 || arithmetic;
+
+  if (arithmetic && dot_num == cfg().get_dot()) delete_ = true;
+  if (hidden_until_next && next_dot()) show(true);
+
+  if (ower > 0 && ower++ == hover_frames) {
+    ower = 0;
+    is_hover = false;
+  }
+
+  const bool hints = cfg().hint() == 1 && cfg().small_kids() != 1;
+  if ((gl::error_count >= errors_before_hint || hints) && (!arithmetic || (math && correct)) && next_dot()) {
+    if (!green && gl::error_count == errors_before_hint) {
+      effectf();
+      ++gl::error_count;
+    }
+    green = true;
+  }
+
+  if (red) {
+    red_timer += dt;
+    float g = 1;
+    if (red_timer < flash_seconds) g = 1 - red_timer / flash_seconds;
+    else if (red_timer < 2 * flash_seconds) g = (red_timer - flash_seconds) / flash_seconds;
+    else {
+      red = false;
+      red_timer = 0;
+    }
+    set_colour({1, g, g, 1});
+  }
+
+  if (green) {
+    green_timer += dt;
+    float r = 0;
+    if (green_timer < flash_seconds) r = 1 - green_timer / flash_seconds;
+    else green = false;
+    set_colour({r, 1, r, 1});
+  }
+
+  if (delete_) {
+    delete_timer += dt;
+    if (delete_timer < flash_seconds) {
+      const float alpha = 1 - delete_timer / flash_seconds;
+      set_colour({1, 1, 1, alpha});
+      if (engine::Object* label = textObject.get()) puzzle::fade_label(*label, alpha);
+      set_scale(delete_timer / flash_seconds + fade_scale_base);
+    } else {
+      object().scene().destroy(object());  // the label goes with it
+      return;
+    }
+  }
+
+  if (!is_hover) {
+    const float s = dt * scale_speed;
+    if (scale() < small) set_scale(std::min(scale() + s, small));
+    if (scale() > small) set_scale(std::max(scale() - s, small));
+  }
+}

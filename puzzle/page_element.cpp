@@ -1,0 +1,159 @@
+#include "puzzle/page_element.h"
+
+#include <algorithm>
+
+#include "engine/core/device.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/object.h"
+#include "engine/scene/pointer_router.h"
+#include "puzzle/lib.h"
+#include "puzzle/page_effects.h"
+#include "puzzle/page_loader.h"
+#include "shell/appg.h"
+#include "shell/gl.h"
+#include "storage/byte_packing.h"
+#include "storage/config.h"
+#include "toolkit/sound.h"
+
+namespace {
+
+constexpr const char* region_material = "mat/piece";
+constexpr int region_layer = 8;
+constexpr float region_turn = 90;  // region meshes lie in the page's x-z plane; this stands them up
+
+constexpr float paint_volume = 0.6f;
+constexpr float ease_seconds = 0.3f;
+constexpr float flash_seconds = 0.4f;
+constexpr int palette_pots = 9;  // the flashes draw from the pots 0..8
+constexpr float settled = 1e-10f;
+constexpr int first_region = 1;  // the region that shows the empty picture while a load is pending
+
+// The paint splash flies in front of the page, between it and the palette.
+constexpr float splash_extent_depth = 35, splash_z = -65;
+
+engine::Color to_color(Colour32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+Colour32 unpack(std::int32_t v) {
+  return {std::uint8_t(l::itob(v, 1)), std::uint8_t(l::itob(v, 2)), std::uint8_t(l::itob(v, 3)), std::uint8_t(l::itob(v, 4))};
+}
+std::int32_t pack(Colour32 c) { return l::btoi(c.r, c.g, c.b, c.a); }
+
+float squared_distance(engine::Color a, engine::Color b) {
+  const float r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b, al = a.a - b.a;
+  return r * r + g * g + bl * bl + al * al;
+}
+
+bool pointer_input() { return glg::input == glg::Input::Mouse || glg::input == glg::Input::Touch; }
+
+// Where the pointer is, in screen pixels: the on-screen cursor under controller input.
+engine::Vec2 pointer_pixel() {
+  if (glg::input == glg::Input::Controller) return {glg::posx, glg::posy};
+  return engine::input().pointer().position;
+}
+
+// The built-in region material, or (while the built-in resources have none) plain vertex colours.
+engine::MaterialPtr region_material_fallback() {
+  static const engine::MaterialPtr m = [] {
+    auto mat = std::make_shared<engine::Material>();
+    mat->name = region_material;
+    mat->shader = engine::ShaderKind::vertex_color;
+    return mat;
+  }();
+  return m;
+}
+
+}  // namespace
+
+void PageLoader::create_page_element_f(engine::Object& r, const std::string& name, int num) {
+  engine::Object& el = l::addObj(r, "el" + std::to_string(num), 0, 0, 0, region_turn, 0, 0);
+  el.layer = region_layer;
+  el.is_static = true;
+  l::addMeshCol(el, name);
+  if (engine::resources().material(region_material)) l::addMat(el, region_material, true);
+  else l::addShMat(el, region_material_fallback());
+  el.get<engine::MeshRenderer>()->set_enabled(false);
+  el.add<PageElement>().num = num;
+}
+
+bool PageElement::load_pending() const {
+  const engine::Object* level = object().parent();
+  const PageLoader* loader = level ? level->get<PageLoader>() : nullptr;
+  return loader && loader->destroyed();
+}
+
+void PageElement::awake() {
+  answer(engine::msg_pointer_down, [this] {
+    if (pointer_input()) OnDown();
+  });
+  answer("OnDown", [this] { OnDown(); });
+}
+
+void PageElement::start() {
+  auto* r = object().get<engine::MeshRenderer>();
+  if (!r) return;
+  engine::Mesh& own = r->own_mesh();
+  mesh = r->mesh;
+  colors.assign(own.positions.size(), def_color);
+  own.colors = colors;
+  own.changed();
+}
+
+void PageElement::update() {
+  auto* r = object().get<engine::MeshRenderer>();
+  if (!r || !mesh) return;
+  const bool pending = load_pending();
+  if (pending || !lib::painting_open()) {
+    r->set_enabled(false);
+    if (pending && num == first_region) lib::level_bg(0, true);
+    return;
+  }
+  r->set_enabled(true);
+
+  const float dt = engine::time().delta_time;
+  if (gl::dots_effect_start && !effect_flag) {
+    effect_flag = true;
+    effect_color = to_color(appg::cfg->get_custom_color(engine::random().range(0, palette_pots)));
+  }
+  engine::Color target;
+  if (effect_flag) {
+    effect_timer += dt;
+    if (effect_timer > flash_seconds) {
+      effect_flag = false;
+      effect_timer = 0;
+    }
+    target = effect_color;
+  } else {
+    target = to_color(appg::cfg->get_color(num));
+  }
+  const float f = std::min(dt / ease_seconds, 1.0f);
+  color.r += (target.r - color.r) * f;
+  color.g += (target.g - color.g) * f;
+  color.b += (target.b - color.b) * f;
+
+  if (!mesh->colors.empty() && squared_distance(color, mesh->colors[0]) < settled) return;
+  std::fill(colors.begin(), colors.end(), color);
+  mesh->colors = colors;
+  mesh->changed();
+}
+
+void PageElement::OnDown() {
+  if (!lib::painting_open() || gl::brush_clean || load_pending()) return;
+  if (appg::cfg->get_color_state(num) && l::coloreq(pack(appg::cfg->get_color(num)), gl::color)) return;
+  effect();
+  appg::cfg->set_color(num, unpack(gl::color), gl::color_selected);
+}
+
+void PageElement::effect() {
+  l::play(glg::get_sound(), paint_volume);
+  engine::Object* level = object().parent();
+  const auto& dev = engine::device();
+  // A window of no size has no pointer position to speak of: no splash then.
+  if (!level || dev.width <= 0 || dev.height <= 0) return;
+  const engine::Vec2 p = pointer_pixel();
+  const float x = l::get_x_coord(splash_extent_depth), y = l::get_y_coord(splash_extent_depth);
+  const engine::Vec3 at{x * (2 * p.x / float(dev.width) - 1), y * (2 * p.y / float(dev.height) - 1), splash_z};
+  puzzle::paint_splash(*level, at, to_color(unpack(gl::color)), gl::effect_base);
+}
