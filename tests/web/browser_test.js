@@ -1,6 +1,7 @@
 // The browser build in Debian's Chromium, headless: the page loads and draws, follows the window,
 // keeps its saves in IndexedDB through reloads and a killed browser, quits on the Back key, gets
-// its WebGL context back, and a scripted pointer joins the first dots of page 1.
+// its WebGL context back, starts its sound at the first click, reads a game pad, and a scripted
+// mouse and finger join the first dots of page 1.
 //
 //   node tests/web/browser_test.js        (CTest runs it; exit status 77 = skipped)
 // DOTS_WEB_BUILD names the browser build (default build-web beside the sources), DOTS_CHROMIUM the
@@ -164,26 +165,19 @@ async function waitForWriteBacks(page, moreThan) {
                              { timeout: TIMEOUT });
 }
 
-// What the browser does when the player switches to another tab or app.
-function hidePage(page) {
-  return page.evaluate(() => {
-    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+// What the browser does when the player switches to another tab or app ('hidden') and back.
+function setVisibility(page, state) {
+  return page.evaluate((v) => {
+    Object.defineProperty(document, 'visibilityState', { value: v, configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
-  });
-}
-
-function showPage(page) {
-  return page.evaluate(() => {
-    Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  });
+  }, state);
 }
 
 // Hides and shows the page once, so that the game saves; waits until the save is in IndexedDB.
 async function saveNow(page) {
   const before = await writeBacks(page);
-  await hidePage(page);
-  await showPage(page);
+  await setVisibility(page, 'hidden');
+  await setVisibility(page, 'visible');
   await waitForWriteBacks(page, before);
 }
 
@@ -350,46 +344,114 @@ test('a lost WebGL context comes back and the game draws again', { timeout: TIME
   await context.close();
 });
 
-test('the sound runs once the player has clicked', { timeout: TIMEOUT }, async () => {
+test('the sound waits for the first click, as browsers want', { timeout: TIMEOUT }, async () => {
+  // This browser keeps the default rule: no sound before the player has done something. The page
+  // is only watched, never evaluated in, before the click: playwright evaluates as a user gesture.
+  const strict = await chromium.launch({ executablePath: chromiumPath, headless: true,
+                                         args: browserArgs.filter((a) => !a.startsWith('--autoplay-policy')) });
+  try {
+    const context = await strict.newContext({ viewport: { width: 640, height: 360 } });
+    await context.addInitScript(() => {
+      const Original = window.AudioContext;
+      window.AudioContext = function (...args) {
+        const c = new Original(...args);
+        console.log(`sound: ${c.state}`);
+        c.addEventListener('statechange', () => console.log(`sound: ${c.state}`));
+        return c;
+      };
+    });
+    const page = await context.newPage();
+    const sound = [];
+    page.on('console', (m) => { if (m.text().startsWith('sound: ')) sound.push(m.text().slice(7)); });
+    const firstFrame = page.waitForEvent('console', { predicate: (m) => m.text().includes('WebGL 2 canvas'), timeout: TIMEOUT });
+    await page.goto(url);
+    await firstFrame;
+    await page.waitForTimeout(500);
+    assert.deepEqual(sound, ['suspended'], 'the game opened its sound, and the browser holds it back');
+    await page.mouse.click(320, 180);
+    for (let i = 0; i < 100 && !sound.includes('running'); ++i) await page.waitForTimeout(50);
+    assert.deepEqual(sound, ['suspended', 'running']);
+  } finally {
+    await strict.close();
+  }
+});
+
+test('a game pad connects, takes over the input and steers the brush', { timeout: TIMEOUT }, async () => {
   const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
-  const { page } = await openGame(context);
-  await page.mouse.click(320, 180);
-  await page.waitForFunction(() => typeof AL !== 'undefined' && AL.currentCtx &&
-                                   AL.currentCtx.audioCtx.state === 'running', null, { timeout: TIMEOUT });
+  // A pad in the browser's standard layout, as the Gamepad API reports one.
+  await context.addInitScript(() => {
+    const pad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+                  axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+    window.testPad = pad;
+    navigator.getGamepads = () => [pad, null, null, null];
+  });
+  const { page, log } = await openGame(context);
+  const logged = async (line) => {
+    for (let i = 0; i < 100 && !log.includes(line); ++i) await page.waitForTimeout(50);
+    assert.ok(log.includes(line), `the game logs "${line}"`);
+  };
+  await logged('controller 1 connected');
+  const press = (pressed) => page.evaluate((p) => { testPad.buttons[0].pressed = p; testPad.buttons[0].value = p ? 1 : 0; }, pressed);
+  await press(true);
+  await logged('Controller');  // a held button makes the pad the game's input
+  await press(false);
+
+  const brush = async () => JSON.parse(await hook(page, 'dots_debug_point', 'cursor'));
+  const before = await brush();
+  await page.evaluate(() => { testPad.axes[0] = 1; });  // the left stick to the right
+  await page.waitForTimeout(500);
+  await page.evaluate(() => { testPad.axes[0] = 0; });
+  assert.ok((await brush()).x > before.x + 10, 'the brush moved right');
   await context.close();
 });
 
 // The dots of a page are scene objects "1", "2", ... under "app/level" (the puzzle's PageDot).
-const puzzleBuilt = fs.existsSync(path.join(repo, 'puzzle/page_dot.cpp'));
 const dotProgressKey = /^(u\d+_)?d_\d+$/;  // the last dot joined, mode 1 at difficulty 0
 
-const joinTest = 'a scripted pointer joins the first dots of page 1, and a reload keeps them';
-if (!puzzleBuilt) test(`${joinTest} (pending: no dots in this build yet)`, { todo: 'the puzzle is not built' });
-else test(joinTest, { timeout: 2 * TIMEOUT }, async () => {
-  const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
-  const { page } = await openGame(context);
-  await page.waitForFunction(() => Module.ccall('dots_debug_point', 'string', ['string'], ['level/3']) !== 'null',
-                             null, { timeout: TIMEOUT });
-  const dots = [];
-  for (const name of ['1', '2', '3']) dots.push(await objectOnPage(page, `level/${name}`));
-  // A child's finger: down on the first dot, slide over the next ones, lift.
-  await page.mouse.move(dots[0].x, dots[0].y);
-  await page.mouse.down();
-  for (const d of dots.slice(1)) await page.mouse.move(d.x, d.y, { steps: 8 });
-  await page.mouse.up();
+// A child's finger or the mouse: down on the first dot, slide over the next ones, lift.
+const slides = {
+  mouse: async (page, dots) => {
+    await page.mouse.move(dots[0].x, dots[0].y);
+    await page.mouse.down();
+    for (const d of dots.slice(1)) await page.mouse.move(d.x, d.y, { steps: 8 });
+    await page.mouse.up();
+  },
+  touch: async (page, dots) => {
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ x: p.x, y: p.y }] : [] });
+    await touch('touchStart', dots[0]);
+    for (let i = 1; i < dots.length; ++i) {
+      const from = dots[i - 1], to = dots[i];
+      for (let k = 1; k <= 8; ++k)
+        await touch('touchMove', { x: from.x + (to.x - from.x) * k / 8, y: from.y + (to.y - from.y) * k / 8 });
+    }
+    await touch('touchEnd');
+  },
+};
 
-  const lastJoined = async () => {
-    const prefs = await storedPrefs(page);
-    return Math.max(0, ...Object.entries(prefs).filter(([k]) => dotProgressKey.test(k)).map(([, v]) => v));
-  };
-  // The game saves shortly after a change; then the save goes to IndexedDB.
-  const before = await writeBacks(page);
-  for (let i = 0; i < 100 && (await lastJoined()) < 3; ++i) await page.waitForTimeout(50);
-  assert.equal(await lastJoined(), 3, 'three dots joined and saved');
-  await waitForWriteBacks(page, before);
+for (const [input, slide] of Object.entries(slides)) {
+  test(`a scripted ${input} joins the first dots of page 1, and a reload keeps them`, { timeout: 2 * TIMEOUT }, async () => {
+    const context = await browser.newContext({ viewport: { width: 960, height: 540 }, hasTouch: input === 'touch' });
+    const { page } = await openGame(context);
+    await page.waitForFunction(() => Module.ccall('dots_debug_point', 'string', ['string'], ['level/3']) !== 'null',
+                               null, { timeout: TIMEOUT });
+    const dots = [];
+    for (const dot of ['1', '2', '3']) dots.push(await objectOnPage(page, `level/${dot}`));
+    const before = await writeBacks(page);
+    await slide(page, dots);
 
-  await page.reload();
-  await waitForFrame(page, 1);
-  assert.equal(await lastJoined(), 3, 'the reloaded page knows the dots joined');
-  await context.close();
-});
+    const lastJoined = async () => {
+      const prefs = await storedPrefs(page);
+      return Math.max(0, ...Object.entries(prefs).filter(([k]) => dotProgressKey.test(k)).map(([, v]) => v));
+    };
+    // The game saves shortly after a change; then the save goes to IndexedDB.
+    for (let i = 0; i < 100 && (await lastJoined()) < 3; ++i) await page.waitForTimeout(50);
+    assert.equal(await lastJoined(), 3, 'three dots joined and saved');
+    await waitForWriteBacks(page, before);
+
+    await page.reload();
+    await waitForFrame(page, 1);
+    assert.equal(await lastJoined(), 3, 'the reloaded page knows the dots joined');
+    await context.close();
+  });
+}
