@@ -61,7 +61,9 @@ void level_bg(int texture, bool def) {
   engine::Scene* scene = engine::Scene::active();
   engine::Object* bg = scene ? scene->find("bg-level") : nullptr;
   if (!bg) return;
-  if (def) {
+  // Nothing joined yet shows the empty picture itself, rather than an empty texel of the first
+  // line sheet: the same on screen, and the sheet is not decoded before the first dot needs it.
+  if (def || texture < 1) {
     l::chTex(*bg, app::tex_level_void);
     return;
   }

@@ -111,9 +111,9 @@ void PageLoader::post_load() {
 }
 
 void PageLoader::page_cache() {
-  app::tex_level_s1 = engine::texture_from_entry(asset("s1p2k"));
-  app::tex_level_s2 = engine::texture_from_entry(asset("s2p2k"));
-  app::tex_level_s3 = engine::texture_from_entry(asset("s3p1k"));
+  app::tex_level_s1 = asset_texture("s1p2k");
+  app::tex_level_s2 = asset_texture("s2p2k");
+  app::tex_level_s3 = asset_texture("s3p1k");
 }
 
 void PageLoader::load_page(engine::Object& r, int p) {

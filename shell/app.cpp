@@ -10,7 +10,6 @@
 #include "play_ui/create_cursor.h"
 #include "shell/assets_loader.h"
 #include "toolkit/builders.h"
-#include "toolkit/text_dump.h"
 
 namespace {
 
@@ -112,7 +111,20 @@ void app::load_cache() {
   fnt_game = font_copy(fnt_def, white, game_font_queue);
   fnt_menu = font_copy(fnt_def, white, menu_font_queue);
   fnt_menu2 = font_copy(fnt_def, white, menu_top_font_queue);
-  l::dump_texts();
+}
+
+void app::fit_to_screen() {
+  engine::Object* fon = object().find_child("fon");
+  const float x = l::get_x_coord(background_distance), y = l::get_y_coord(background_distance);
+  // A window of no size keeps the last fit: nothing is divided by zero.
+  if (!fon || !(x > 0 && y > 0)) return;
+  engine::MeshPtr plane = l::CreatePlaneMesh(2 * x, 2 * y, -background_distance);
+  l::setMesh(*fon, plane);
+  // Without a collider shape of its own the background catches the pointer with its picture.
+  if (auto* c = fon->get<engine::Collider>(); c && !c->mesh) l::addColMesh(*fon, plane);
+  float uv[4];
+  background_uv(x, y, uv);
+  l::uv_qremap(*fon, uv);
 }
 
 void app::create_game() {
@@ -131,14 +143,8 @@ void app::create_game() {
   l::addCol(fon, "fon");
   fon.layer = raycast_layer;
   fon.is_static = true;
-  const float x = l::get_x_coord(background_distance), y = l::get_y_coord(background_distance);
-  l::setMesh(fon, l::CreatePlaneMesh(2 * x, 2 * y, -background_distance));
   if (AssetsLoader* loader = res.get()) l::addShMat(fon, loader->mat_fon);
-  if (x > 0 && y > 0) {
-    float uv[4];
-    background_uv(x, y, uv);
-    l::uv_qremap(fon, uv);
-  }
+  fit_to_screen();
 
   engine::Object& bg = l::addObj(root, "bg-level");
   bg.is_static = true;

@@ -29,6 +29,7 @@ class app : public appg {
 
   void load_cache() override;
   void create_game() override;
+  void fit_to_screen() override;
   const char* type_name() const override { return "app"; }
 
   // The background's texture rectangle for a view of half-extents x by y (the picture fills the

@@ -1,6 +1,8 @@
 #include "shell/appg.h"
 
 #include "engine/core/app_control.h"
+#include "engine/core/device.h"
+#include "engine/scene/camera.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -10,6 +12,7 @@
 #include "shell/back_key.h"
 #include "shell/glg.h"
 #include "shell/music_loader.h"
+#include "shell/screen_fit.h"
 #include "storage/config.h"
 #include "storage/config_user.h"
 #include "storage/share_config.h"
@@ -26,6 +29,7 @@ constexpr const char* survivors[] = {"music", "assets"};
 
 void appg::awake() {
   object().scene().keep_alive(object());
+  follow_screen_size();
   cfg = std::make_unique<Config>();
   cfg->load();
   l::set_sound_levels(cfg.get());
@@ -34,6 +38,7 @@ void appg::awake() {
 
 void appg::update() {
   glg::time = engine::time().time;
+  follow_screen_size();
   // Back quits only with no menu on screen and none being handed over.
   engine::Object* menu = object().find_child("menu");
   if (!glg::lock_back && (!menu || menu->child_count() == 0) && shell::back_pressed()) {
@@ -44,6 +49,15 @@ void appg::update() {
   cfg->save_if_due(double(engine::time().real_time));
   if (cfg->small() == small && cfg->user().id == id && !recreate) return;
   rebuild();
+}
+
+void appg::follow_screen_size() {
+  const engine::Device& d = engine::device();
+  if (d.width == screen_w_ && d.height == screen_h_) return;
+  screen_w_ = d.width;
+  screen_h_ = d.height;
+  if (engine::Camera* cam = object().scene().main_camera()) shell::fit_camera(*cam, d.width, d.height);
+  if (!first) fit_to_screen();
 }
 
 void appg::rebuild() {

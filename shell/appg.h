@@ -22,9 +22,10 @@ class appg : public engine::Behaviour {
   bool small = false;  // compact layout the play screen was last built for
   bool first = true;   // the first build of this process has not finished yet
 
-  // Fills the resource cache; builds the play screen.
+  // Fills the resource cache; builds the play screen; fits it again to a new screen size.
   virtual void load_cache() = 0;
   virtual void create_game() = 0;
+  virtual void fit_to_screen() = 0;
 
   void awake() override;
   void update() override;
@@ -40,4 +41,7 @@ class appg : public engine::Behaviour {
  private:
   void rebuild();
   void save();
+  // Follows the screen's size: the camera's view, and the play screen once it is built.
+  void follow_screen_size();
+  int screen_w_ = 0, screen_h_ = 0;
 };

@@ -18,8 +18,8 @@ engine::MaterialPtr material_with(const char* base, engine::TexturePtr texture, 
 }  // namespace
 
 void AssetsLoader::post_load() {
-  mat_pages = material_with("mat/menu", engine::texture_from_entry(asset("pages_c")), picture_queue_offset);
-  mat_pagesw = material_with("mat/menu", engine::texture_from_entry(asset("pages_w")), picture_queue_offset);
-  mat_fon = material_with("mat/fon", engine::texture_from_entry(asset("fon")), 0);
-  mat_rate = material_with("mat/menu", engine::texture_from_entry(asset("rate")), picture_queue_offset);
+  mat_pages = material_with("mat/menu", asset_texture("pages_c"), picture_queue_offset);
+  mat_pagesw = material_with("mat/menu", asset_texture("pages_w"), picture_queue_offset);
+  mat_fon = material_with("mat/fon", asset_texture("fon"), 0);
+  mat_rate = material_with("mat/menu", asset_texture("rate"), picture_queue_offset);
 }

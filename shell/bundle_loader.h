@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/bundles/bundle.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/behaviour.h"
 
 class BundleLoader : public engine::Behaviour {
@@ -28,6 +29,8 @@ class BundleLoader : public engine::Behaviour {
   void load_bundle();
   // One named entry of the held bundle, or null.
   const engine::Bundle::Entry* asset(std::string_view entry) const { return bundle ? bundle->find(entry) : nullptr; }
+  // A texture of the held bundle, decoded when it is first drawn; null when there is none.
+  engine::TexturePtr asset_texture(std::string_view entry) const { return engine::texture_from_entry(bundle, entry); }
 
  private:
   void finish_load();

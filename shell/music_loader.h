@@ -8,6 +8,8 @@ class MusicLoader : public BundleLoader {
   engine::AudioSource* audio_source = nullptr;
 
   std::string name() override { return "music.bndl"; }
+  // The music is read and decoded once the first page is on screen, so it never delays it.
+  void start() override;
   void post_load() override;
   const char* type_name() const override { return "MusicLoader"; }
 };

@@ -48,18 +48,18 @@ MeshPtr mesh_from_entry(const Bundle::Entry* e) {
   return Mesh::from_data(*data, e->name);
 }
 
-TexturePtr texture_from_entry(const Bundle::Entry* e) {
+TexturePtr texture_from_entry(const std::shared_ptr<const Bundle>& bundle, std::string_view name) {
+  const Bundle::Entry* e = bundle ? bundle->find(name) : nullptr;
   if (!e || (e->kind != EntryKind::texture && e->kind != EntryKind::png)) return nullptr;
-  std::string why;
-  auto data = e->kind == EntryKind::texture ? decode_texture(e->data.data(), e->data.size(), &why)
-                                            : decode_image(e->data.data(), e->data.size(), &why);
-  if (!data) {
-    log_line("texture " + e->name + " is damaged: " + why);
-    return nullptr;
-  }
   auto t = std::make_shared<Texture>();
   t->name = e->name;
-  t->data = std::move(*data);
+  t->source = [bundle, e]() -> std::optional<TextureData> {
+    std::string why;
+    auto data = e->kind == EntryKind::texture ? decode_texture(e->data.data(), e->data.size(), &why)
+                                              : decode_image(e->data.data(), e->data.size(), &why);
+    if (!data) log_line("texture " + e->name + " is damaged: " + why);
+    return data;
+  };
   return t;
 }
 
@@ -72,13 +72,13 @@ bool Resources::load_builtin(const std::string& assets_dir) {
   clear();
   auto b = load_bundle_file(assets_dir + "/" + builtin_bundle, builtin_bundle);
   if (!b) return false;
-  builtin_.emplace(std::move(*b));
+  builtin_ = std::make_shared<const Bundle>(std::move(*b));
   return true;
 }
 
 void Resources::set_builtin(Bundle bundle) {
   clear();
-  builtin_.emplace(std::move(bundle));
+  builtin_ = std::make_shared<const Bundle>(std::move(bundle));
 }
 
 void Resources::clear() {
@@ -100,7 +100,7 @@ MeshPtr Resources::mesh(std::string_view path) {
 
 TexturePtr Resources::texture(std::string_view path) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second;
-  TexturePtr t = texture_from_entry(entry(path));
+  TexturePtr t = texture_from_entry(builtin_, path);
   textures_.emplace(std::string(path), t);
   return t;
 }

@@ -19,8 +19,10 @@ namespace engine {
 // Decoding one bundle entry (the built-in bundle's or any other's). Null when absent, of another
 // kind, or damaged (damage is logged once with the entry's name).
 MeshPtr mesh_from_entry(const Bundle::Entry* e);
-TexturePtr texture_from_entry(const Bundle::Entry* e);
 AudioClipPtr sound_from_entry(const Bundle::Entry* e);
+// A texture of the entry `name` of `bundle`, decoded when it is first drawn or read (the texture
+// keeps the bundle's bytes alive until then). Null when there is no such texture entry.
+TexturePtr texture_from_entry(const std::shared_ptr<const Bundle>& bundle, std::string_view name);
 
 class Resources {
  public:
@@ -37,7 +39,7 @@ class Resources {
   AudioClipPtr sound(std::string_view path);
 
  private:
-  std::optional<Bundle> builtin_;
+  std::shared_ptr<const Bundle> builtin_;
   std::map<std::string, MeshPtr, std::less<>> meshes_;
   std::map<std::string, TexturePtr, std::less<>> textures_;
   std::map<std::string, MaterialPtr, std::less<>> materials_;

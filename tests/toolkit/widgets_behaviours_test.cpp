@@ -7,6 +7,7 @@
 
 #include "toolkit/atlas_menu.h"
 #include "toolkit/builders.h"
+#include "toolkit/destroy_particles.h"
 #include "toolkit/menu_backdrop.h"
 #include "toolkit/menu_builders.h"
 #include "toolkit/menu_close_button.h"
@@ -215,6 +216,23 @@ TEST_F(Panel, ButtonGrowsUnderThePointerAndShrinksBackInATenthOfASecond) {
   EXPECT_GT(button->local_scale().x, 2.4f);
   frames(1);
   expect_vec(button->local_scale(), {2.4f, 1, 1}, "back at rest, proportions kept");
+}
+
+TEST_F(Widgets, ParticleEffectObjectGoesWhenItsLastParticleHasLived) {
+  engine::ParticleSettings burst;
+  burst.burst = 5;
+  burst.duration = 0.25f;
+  burst.lifetime_min = burst.lifetime_max = 0.25f;
+  Object& effect = scene.create("effect", app_object);
+  effect.add<engine::ParticleEffect>(burst).play_on_start = true;
+  effect.add<DestroyParticles>();
+  Object& bare = scene.create("bare", app_object);
+  bare.add<DestroyParticles>();
+  frames(2);
+  EXPECT_NE(app_object->find_child("effect"), nullptr) << "particles still alive";
+  frames(half_second);
+  EXPECT_EQ(app_object->find_child("effect"), nullptr);
+  EXPECT_NE(app_object->find_child("bare"), nullptr) << "no effect to wait for: nothing to clean up";
 }
 
 TEST(Slerp, TurnsUniformlyAndChangesLengthLinearly) {

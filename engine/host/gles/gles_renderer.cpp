@@ -160,6 +160,7 @@ void Renderer::bind_texture(const TexturePtr& texture, SampleMode mode) {
 
 void Renderer::upload(const TexturePtr& shared, SampleMode mode) {
   Texture& texture = *shared;
+  texture.load_pixels();
   texture.gpu_version = texture.version;
   const TextureData& d = texture.data;
   const std::size_t expected = std::size_t(d.width) * d.height * bytes_per_pixel(d.format);
