@@ -1,16 +1,18 @@
 # Two commands on a fresh Debian machine: `make run` and `make test`.
 BUILD      ?= build
 BUILD_SAN  ?= build-san
+BUILD_WEB  ?= build-web
+PORT       ?= 8000
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: setup configure build run test test-san bench clean
+.PHONY: setup configure build run test test-san bench web serve clean
 
 setup:
 	@bash scripts/setup.sh
 
 configure: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS) > $(BUILD).configure.log || (cat $(BUILD).configure.log; exit 1)
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DDOTS_WEB_BUILD=$(abspath $(BUILD_WEB)) $(CMAKE_ARGS) > $(BUILD).configure.log || (cat $(BUILD).configure.log; exit 1)
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -18,7 +20,7 @@ build: configure
 run: build
 	@bash scripts/run.sh $(BUILD)
 
-test: build
+test: build web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-san: setup
@@ -28,8 +30,20 @@ test-san: setup
 	@# Mesa's software GL keeps allocations in its compiled code that the leak checker cannot name.
 	@cd $(BUILD_SAN) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -L gl -LE nosan
 
+# The browser build: emscripten in its own folder, with the bundles of the native build (the asset
+# pipeline's tools cannot be built with emscripten). Debian's emscripten needs NODE_PATH.
+web: build
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(BUILD_WEB) -DDOTS_WEB=ON -DCMAKE_BUILD_TYPE=Release \
+	  -DDOTS_NATIVE_BUILD=$(abspath $(BUILD)) "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch" \
+	  > $(BUILD_WEB).configure.log || (cat $(BUILD_WEB).configure.log; exit 1)
+	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD_WEB) -j $(JOBS)
+
+# Serves the browser build on this machine only and prints its address.
+serve: web
+	@node web/serve.js $(BUILD_WEB) $(PORT)
+
 bench: build
 	@bash scripts/bench.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) build-web out
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_WEB) out

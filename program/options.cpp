@@ -74,7 +74,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
        }},
       {"--seed", [&](const std::string& v) {
          long s = 0;
-         if (!parse_long(v, s) || s < 0 || s > 4294967295L) return std::string("--seed wants a number 0..4294967295, got '" + v + "'");
+         if (!parse_long(v, s) || s < 0 || static_cast<long long>(s) > 4294967295LL) return std::string("--seed wants a number 0..4294967295, got '" + v + "'");
          o.seed = unsigned(s);
          o.seed_given = true;
          return std::string();

@@ -1,5 +1,7 @@
 #include "program/run_loop.h"
 
+#include <vector>
+
 #include "engine/audio/audio_output.h"
 #include "engine/core/app_control.h"
 #include "engine/core/device.h"
@@ -9,10 +11,8 @@
 #include "engine/scene/scene.h"
 
 namespace program {
-namespace {
 
-// Applies one host event; false when it asks the program to quit.
-bool apply(const engine::HostEvent& e, engine::Scene& scene, engine::Input& input) {
+bool apply_host_event(const engine::HostEvent& e, engine::Scene& scene, engine::Input& input) {
   using K = engine::HostEvent::Kind;
   switch (e.kind) {
     case K::input: input.apply(e.input); break;
@@ -33,32 +33,37 @@ bool apply(const engine::HostEvent& e, engine::Scene& scene, engine::Input& inpu
   return true;
 }
 
-}  // namespace
+void begin_loop(engine::Scene& scene) {
+  scene.pointer().set_screen(float(engine::device().width), float(engine::device().height));
+}
+
+bool run_frame(engine::Host& host, engine::Scene& scene, engine::Input& input, LoopLimits& limits, long& frames) {
+  if (limits.frames >= 0 && frames >= limits.frames) return false;
+  std::vector<engine::HostEvent> events;
+  input.begin_frame();
+  host.poll(events);
+  if (limits.driver) {
+    const bool more = limits.driver->next_frame(scene, engine::device().width, engine::device().height, events);
+    if (!more && limits.frames < 0) return false;
+  }
+  bool quit = false;
+  for (const auto& e : events)
+    if (!apply_host_event(e, scene, input)) quit = true;
+  if (quit) return false;
+  const float step = host.next_frame_step();
+  scene.frame(step, input);
+  // The ears are where the camera is; finished one-shots give back what they held.
+  if (engine::Camera* cam = scene.main_camera()) engine::audio_output().set_listener(cam->object().world_position());
+  engine::audio_output().update(step);
+  host.present(scene);
+  ++frames;
+  return !engine::quit_requested() && (limits.frames < 0 || frames < limits.frames);
+}
 
 long run_loop(engine::Host& host, engine::Scene& scene, engine::Input& input, LoopLimits& limits) {
-  std::vector<engine::HostEvent> events;
   long frames = 0;
-  scene.pointer().set_screen(float(engine::device().width), float(engine::device().height));
-  while (limits.frames < 0 || frames < limits.frames) {
-    input.begin_frame();
-    events.clear();
-    host.poll(events);
-    if (limits.driver) {
-      const bool more = limits.driver->next_frame(scene, engine::device().width, engine::device().height, events);
-      if (!more && limits.frames < 0) break;
-    }
-    bool quit = false;
-    for (const auto& e : events)
-      if (!apply(e, scene, input)) quit = true;
-    if (quit) break;
-    const float step = host.next_frame_step();
-    scene.frame(step, input);
-    // The ears are where the camera is; finished one-shots give back what they held.
-    if (engine::Camera* cam = scene.main_camera()) engine::audio_output().set_listener(cam->object().world_position());
-    engine::audio_output().update(step);
-    host.present(scene);
-    ++frames;
-    if (engine::quit_requested()) break;
+  begin_loop(scene);
+  while (run_frame(host, scene, input, limits, frames)) {
   }
   return frames;
 }

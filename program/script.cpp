@@ -6,10 +6,8 @@
 #include <sstream>
 
 #include "engine/core/log.h"
-#include "engine/picking/collider.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "program/screen_point.h"
 
 namespace program {
 namespace {
@@ -137,41 +135,15 @@ Script parse_script(const std::string& text) {
 
 HostEvent ScriptRunner::point_event(engine::Scene& scene, const ScriptCommand& c, int w, int h) {
   HostEvent e = input(touch_held_ ? InputEvent::Kind::touch_move : InputEvent::Kind::mouse_move);
-  // Slash-separated names start at the application object; a single name is found anywhere.
-  std::vector<engine::Object*> matches;
-  if (c.path.find('/') != std::string::npos) {
-    const auto slash = c.path.rfind('/');
-    const std::string parent_path = "app/" + c.path.substr(0, slash), leaf = c.path.substr(slash + 1);
-    if (engine::Object* parent = scene.find_path(parent_path))
-      for (const auto& ch : parent->children())
-        if (!ch->pending_destroy() && ch->name() == leaf) matches.push_back(ch.get());
-  } else {
-    for (engine::Object* o : scene.objects())
-      if (o->name() == c.path) matches.push_back(o);
-  }
-  engine::Camera* cam = scene.main_camera();
-  if (std::size_t(c.index) > matches.size() || !cam) {
+  const std::optional<engine::Vec2> at = screen_point_of(scene, c.path, c.index, w, h);
+  if (!at) {
     engine::log_line("script line " + std::to_string(c.line) + ": nothing to point at for '" + c.path + "'");
     e.kind = HostEvent::Kind::input;
     e.input.kind = InputEvent::Kind::mouse_move;
     e.input.position = {-1, -1};
     return e;
   }
-  engine::Object* o = matches[std::size_t(c.index - 1)];
-  // The centre of what can be hit (or seen), else the object's origin.
-  engine::Vec3 centre = o->world_position();
-  engine::Vec3 lo, hi;
-  bool have_bounds = false;
-  if (auto* col = o->get<engine::Collider>()) {
-    if (col->shape == engine::Collider::Shape::box) { lo = col->center - col->size * 0.5f; hi = col->center + col->size * 0.5f; have_bounds = true; }
-    else if (col->mesh) { col->mesh->bounds(lo, hi); have_bounds = true; }
-  } else if (auto* r = o->get<engine::MeshRenderer>(); r && r->mesh) {
-    r->mesh->bounds(lo, hi);
-    have_bounds = true;
-  }
-  if (have_bounds) centre = o->world_matrix().transform_point((lo + hi) * 0.5f);
-  const engine::Vec3 s = cam->world_to_screen(centre, float(w), float(h));
-  e.input.position = {s.x, s.y};
+  e.input.position = *at;
   return e;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that are not installed yet.
-# Says what it installs; does nothing (and needs no network) when all are present.
+# Installs the Debian packages of scripts/packages.txt that are not installed yet, then the browser
+# tests' npm package (tests/web, exactly as package-lock.json says). Says what it installs; does
+# nothing (and needs no network) when all is present.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 missing=()
@@ -11,12 +12,21 @@ while read -r pkg; do
     missing+=("$pkg")
   fi
 done < "$here/packages.txt"
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
-echo "setup: installing ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+
+# playwright-core drives Debian's chromium and downloads no browser of its own. Without it the
+# browser tests say they were skipped, so a failed install is a warning, not a stop.
+web_tests="$here/../tests/web"
+if [ ! -d "$web_tests/node_modules/playwright-core" ] ||
+   [ "$web_tests/package-lock.json" -nt "$web_tests/node_modules/.package-lock.json" ]; then
+  echo "setup: npm ci in tests/web"
+  (cd "$web_tests" && npm ci --no-audit --no-fund --loglevel=error) ||
+    echo "setup: warning: npm ci in tests/web failed; the browser tests will be skipped"
+fi

@@ -8,9 +8,6 @@ namespace {
 
 using IE = InputEvent::Kind;
 
-// A trigger pressed this far counts as its button; it lets go a little lower, so it never chatters.
-constexpr float trigger_press = 0.5f;
-constexpr float trigger_release = 0.4f;
 constexpr float axis_full_scale = 32767.0f;
 
 HostEvent input(IE kind) { return HostEvent::of(InputEvent{kind}); }
@@ -159,7 +156,7 @@ void EventTranslator::add_pad(int device_index, std::vector<HostEvent>& out) {
     if (!c) return;
     pads_[std::size_t(slot)] = c;
     pad_ids_[std::size_t(slot)] = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
-    trigger_held_[std::size_t(slot)] = {false, false};
+    triggers_[std::size_t(slot)] = {};
     dpad_held_[std::size_t(slot)] = {};
     HostEvent h = input(IE::pad_connected);
     h.input.id = slot;
@@ -197,13 +194,13 @@ void EventTranslator::pad_button(int slot, int button, bool down, std::vector<Ho
   if (code < first_dpad || code > int(PadButton::dpad_right)) return;
   auto& dpad = dpad_held_[std::size_t(slot)];
   dpad[std::size_t(code - first_dpad)] = down;
-  auto held = [&](PadButton b) { return dpad[std::size_t(int(b) - first_dpad)] ? 1.0f : 0.0f; };
+  auto held = [&](PadButton b) { return dpad[std::size_t(int(b) - first_dpad)]; };
   const bool horizontal = code == int(PadButton::dpad_left) || code == int(PadButton::dpad_right);
   HostEvent axis = input(IE::pad_axis);
   axis.input.id = slot;
   axis.input.code = int(horizontal ? PadAxis::dpad_x : PadAxis::dpad_y);
-  axis.input.value = horizontal ? held(PadButton::dpad_right) - held(PadButton::dpad_left)
-                                : held(PadButton::dpad_up) - held(PadButton::dpad_down);
+  axis.input.value = horizontal ? dpad_axis_value(held(PadButton::dpad_left), held(PadButton::dpad_right))
+                                : dpad_axis_value(held(PadButton::dpad_down), held(PadButton::dpad_up));
   out.push_back(axis);
 }
 
@@ -229,11 +226,9 @@ void EventTranslator::pad_axis(int slot, int axis, Sint16 raw, std::vector<HostE
 
   const bool left = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
   if (!left && axis != SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return;
-  bool& held = trigger_held_[std::size_t(slot)][left ? 0 : 1];
-  const bool now = held ? value > trigger_release : value > trigger_press;
-  if (now == held) return;
-  held = now;
-  HostEvent b = input(now ? IE::pad_down : IE::pad_up);
+  TriggerButton& trigger = triggers_[std::size_t(slot)][left ? 0 : 1];
+  if (!trigger.update(value)) return;
+  HostEvent b = input(trigger.held() ? IE::pad_down : IE::pad_up);
   b.input.id = slot;
   b.input.code = int(left ? PadButton::left_trigger : PadButton::right_trigger);
   out.push_back(b);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/host/host.h"
+#include "engine/host/pad_rules.h"
 
 namespace engine::sdl {
 
@@ -38,7 +39,7 @@ class EventTranslator {
   bool minimised_ = false;
   std::array<SDL_GameController*, Input::max_pads> pads_{};
   std::array<SDL_JoystickID, Input::max_pads> pad_ids_{};
-  std::array<std::array<bool, 2>, Input::max_pads> trigger_held_{};
+  std::array<std::array<TriggerButton, 2>, Input::max_pads> triggers_{};  // left, right
   std::array<std::array<bool, 4>, Input::max_pads> dpad_held_{};  // up, down, left, right
   std::map<SDL_FingerID, int> fingers_;
 };

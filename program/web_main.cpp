@@ -1,0 +1,132 @@
+// `dots` in a web browser: the game on the page's canvas, its data folder in the browser's
+// IndexedDB, frames called by the browser. The page (web/index.html) has put the bundles into
+// /assets before this runs.
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_output.h"
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/host/openal/openal_audio.h"
+#include "engine/host/web/web_host.h"
+#include "engine/host/web/web_page.h"
+#include "engine/host/web/web_storage.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_dump.h"
+#include "program/run_loop.h"
+#include "program/screen_point.h"
+#include "shell/boot.h"
+
+namespace {
+
+constexpr const char* data_folder = "/data";
+constexpr const char* assets_folder = "/assets";
+constexpr float css_pixels_per_inch = 96;
+
+struct Game {
+  std::unique_ptr<engine::web::WebHost> host;
+  engine::Scene scene;
+  program::LoopLimits limits;
+  long frames = 0;
+  bool over = false;
+};
+Game* game = nullptr;  // lives until the page goes
+
+// Quitting in a browser: save (the behaviours' quit), no more frames, the last one stays on the canvas.
+void quit_game() {
+  if (game->over) return;
+  game->over = true;
+  game->scene.notify_quit();
+  game->host->stop();
+  engine::log_line("web: the game has quit");
+}
+
+bool frame() {
+  if (program::run_frame(*game->host, game->scene, engine::input(), game->limits, game->frames)) return true;
+  quit_game();
+  return false;
+}
+
+void on_lifecycle(const engine::HostEvent& e) {
+  if (game->over) return;
+  if (!program::apply_host_event(e, game->scene, engine::input())) quit_game();
+}
+
+// Boots the game once the saved files are back.
+void start_game() {
+  if (!shell::boot(game->scene, shell::BootOptions{})) {
+    engine::web::tell_page_failure("the game could not start");
+    return;
+  }
+  program::begin_loop(game->scene);
+  game->host->on_lifecycle(on_lifecycle);
+  game->host->run(frame);
+}
+
+std::string& hook_answer() {
+  static std::string answer;
+  return answer;
+}
+
+}  // namespace
+
+int main() {
+  engine::Device& dev = engine::device();
+  dev.language = engine::web::browser_language();
+  dev.tv = false;
+  dev.data_dir = data_folder;
+  dev.assets_dir = assets_folder;
+  // The configuration loads at boot, so the game starts once the saved files are back; the
+  // browser reads them while the canvas is made ready below.
+  engine::web::open_browser_storage(data_folder, [](bool) {
+    if (game) start_game();
+  });
+
+  std::string why;
+  auto host = engine::web::WebHost::create(why);
+  if (!host) {
+    engine::log_line("web: " + why);
+    engine::web::tell_page_failure(why);
+    return 0;
+  }
+  dev.width = host->pixel_width();
+  dev.height = host->pixel_height();
+  dev.dpi = float(css_pixels_per_inch * host->pixel_ratio());
+  // The browser's Web Audio, through emscripten's OpenAL. Browsers hold sound back until the first
+  // click, touch or key; emscripten resumes it then by itself.
+  engine::set_audio_output(engine::open_openal_audio());
+  game = new Game;
+  game->host = std::move(host);
+  return 0;
+}
+
+// Hooks for the page's tests (Module.ccall). Each answer stays valid until the next call.
+extern "C" {
+
+// Where the object named by `path` (as in the scripts' `point`) is: JSON {"x", "y"} in canvas
+// pixels from the bottom left, with the canvas's "width" and "height"; "null" when it is not there.
+EMSCRIPTEN_KEEPALIVE const char* dots_debug_point(const char* path) {
+  const engine::Device& dev = engine::device();
+  std::optional<engine::Vec2> at;
+  if (game) at = program::screen_point_of(game->scene, path, 1, dev.width, dev.height);
+  hook_answer() = at ? "{\"x\": " + std::to_string(at->x) + ", \"y\": " + std::to_string(at->y) +
+                           ", \"width\": " + std::to_string(dev.width) + ", \"height\": " + std::to_string(dev.height) + "}"
+                     : "null";
+  return hook_answer().c_str();
+}
+
+// The preferences store as JSON, as --dump-prefs writes it.
+EMSCRIPTEN_KEEPALIVE const char* dots_debug_prefs() {
+  hook_answer() = shell::dump_prefs_json();
+  return hook_answer().c_str();
+}
+
+// The scene as JSON, as --dump-scene writes it.
+EMSCRIPTEN_KEEPALIVE const char* dots_debug_scene() {
+  hook_answer() = game ? engine::dump_scene_json(game->scene, game->frames) : "null";
+  return hook_answer().c_str();
+}
+
+}  // extern "C"

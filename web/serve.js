@@ -1,0 +1,72 @@
+// A small static server for the browser build, on this machine only (127.0.0.1).
+//   node web/serve.js [FOLDER] [PORT]      (defaults: build-web, 8000; port 0 picks a free one)
+// The tests start it the same way, through serve(). Files are sent as they are on disk, with the
+// types browsers insist on (the program's .wasm must be application/wasm to compile while it loads).
+'use strict';
+const http = require('http');
+const fs = require('fs');
+const path = require('path');
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.json': 'application/json',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+};
+
+function serve(folder, port = 0) {
+  const root = path.resolve(folder);
+  const server = http.createServer((request, response) => {
+    let name;
+    try {
+      name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
+    if (name.endsWith('/')) name += 'index.html';
+    const file = path.join(root, path.normalize(name));
+    if (file !== root && !file.startsWith(root + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    fs.stat(file, (error, stat) => {
+      if (error || !stat.isFile()) {
+        response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+        return;
+      }
+      response.writeHead(200, {
+        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        'Content-Length': stat.size,
+        'Cache-Control': 'no-cache',
+      });
+      if (request.method === 'HEAD') response.end();
+      else fs.createReadStream(file).pipe(response);
+    });
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', () => {
+      resolve({ server, url: `http://127.0.0.1:${server.address().port}/` });
+    });
+  });
+}
+
+module.exports = { serve };
+
+if (require.main === module) {
+  const folder = process.argv[2] || 'build-web';
+  const port = Number(process.argv[3] || 8000);
+  if (!fs.existsSync(path.join(folder, 'index.html'))) {
+    console.error(`serve: no index.html in ${folder}; build it first (make web)`);
+    process.exit(1);
+  }
+  serve(folder, port).then(({ url }) => {
+    console.log(`Serving ${folder} at ${url}  (Ctrl+C stops)`);
+  }, (error) => {
+    console.error(`serve: ${error.message}`);
+    process.exit(1);
+  });
+}
