@@ -1,6 +1,6 @@
 #pragma once
-// The host that shows the game to a person: the desktop window (or, in the browser build, the
-// page's canvas). Which one is linked is the build's choice; the program only asks for it.
+// The host that shows the game to a person in the desktop build: an SDL window. (The browser build
+// has an entry point of its own, program/web_main.cpp, drawing on the page's canvas.)
 #include <memory>
 #include <string>
 
