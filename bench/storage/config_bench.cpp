@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "bench/storage/bench_folder.h"
+#include "tests/support/played_config.h"
 #include "engine/core/device.h"
 #include "storage/config.h"
 #include "storage/config_user.h"
@@ -15,22 +16,6 @@ namespace {
 constexpr int kRegionsPerPage = 30;
 constexpr int kCustomColours = 10;
 
-void play_everything(Config& cfg) {
-  for (int mode = 1; mode <= Config::Page::kModes; ++mode) {
-    cfg.mode(mode);
-    for (int page = Config::User::kFirstPage; page <= Config::User::kLastPage; ++page) {
-      cfg.set_page(page);
-      for (int d = 0; d < Config::Page::kDifficulties; ++d) {
-        while (cfg.difficulty() != d) cfg.change_difficulty();
-        cfg.set_dot(20 + d);
-      }
-      for (int region = 1; region <= kRegionsPerPage; ++region)
-        cfg.set_color(region, Colour32{std::uint8_t(region * 8), std::uint8_t(mode * 40), std::uint8_t(page), 255}, 0);
-      for (int pot = 0; pot < kCustomColours; ++pot) cfg.set_custom_color(pot, Colour32{std::uint8_t(pot), 1, 2, 255});
-    }
-  }
-}
-
 struct PlayedStore {
   BenchFolder dir;
   Config cfg;
@@ -38,7 +23,7 @@ struct PlayedStore {
     engine::device().data_dir = dir.path;
     l::open_prefs(dir.path);
     cfg.load();
-    play_everything(cfg);
+    testing_support::play_everything(cfg, kRegionsPerPage, kCustomColours);
     cfg.save();
   }
   std::string file() const { return dir.path + "/" + l::kPrefsFileName; }

@@ -1,5 +1,7 @@
 #include "engine/render/particle_file.h"
 
+#include "engine/assets/settings_text.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -52,12 +54,12 @@ const std::vector<Setting>& settings_table() {
   return table;
 }
 
+// Every remaining word as a number; false when one is not.
 bool read_numbers(std::istringstream& in, std::vector<float>& out) {
-  std::string w;
-  while (in >> w) {
-    char* end = nullptr;
-    const float v = std::strtof(w.c_str(), &end);
-    if (*end != 0 || !std::isfinite(v)) return false;
+  for (float v; !in.eof();) {
+    in >> std::ws;
+    if (in.eof()) break;
+    if (!read_number(in, v)) return false;
     out.push_back(v);
   }
   return true;
@@ -67,15 +69,7 @@ bool read_numbers(std::istringstream& in, std::vector<float>& out) {
 
 ParticleSource parse_particles(std::string_view text) {
   ParticleSource src;
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  int n = 0;
-  while (std::getline(lines, line)) {
-    ++n;
-    if (auto h = line.find('#'); h != std::string::npos) line.resize(h);
-    std::istringstream in(line);
-    std::string key;
-    if (!(in >> key)) continue;
+  read_settings(text, [&](int n, const std::string& key, std::istringstream& in) {
     const std::string where = "line " + std::to_string(n) + ": ";
     if (key == "shape") {
       std::string v;
@@ -84,21 +78,21 @@ ParticleSource parse_particles(std::string_view text) {
       else if (v == "cone") src.settings.shape = EmitShape::cone;
       else if (v == "circle") src.settings.shape = EmitShape::circle;
       else src.problems.push_back(where + "bad 'shape'");
-      continue;
+      return;
     }
     const Setting* setting = nullptr;
     for (const Setting& s : settings_table())
       if (key == s.key) setting = &s;
     if (!setting) {
       src.problems.push_back(where + "unknown setting '" + key + "'");
-      continue;
+      return;
     }
     std::vector<float> values;
     ParticleSettings changed = src.settings;
     const bool counted = read_numbers(in, values) && (values.size() == setting->count || values.size() == setting->alternative_count);
     if (counted && setting->apply(changed, values)) src.settings = changed;
     else src.problems.push_back(where + "bad '" + key + "'");
-  }
+  });
   return src;
 }
 

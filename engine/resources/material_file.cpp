@@ -1,32 +1,15 @@
 #include "engine/resources/material_file.h"
 
-#include <cmath>
-#include <cstdlib>
+#include "engine/assets/settings_text.h"
+
 #include <sstream>
 
 namespace engine {
-namespace {
-bool read_float(std::istringstream& in, float& out) {
-  std::string w;
-  if (!(in >> w)) return false;
-  char* end = nullptr;
-  out = std::strtof(w.c_str(), &end);
-  return *end == 0 && std::isfinite(out);
-}
-}  // namespace
 
 MaterialSource parse_material(std::string_view text, std::string name) {
   MaterialSource s;
   s.material.name = std::move(name);
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  int n = 0;
-  while (std::getline(lines, line)) {
-    ++n;
-    if (auto h = line.find('#'); h != std::string::npos) line.resize(h);
-    std::istringstream in(line);
-    std::string key;
-    if (!(in >> key)) continue;
+  read_settings(text, [&](int n, const std::string& key, std::istringstream& in) {
     auto bad = [&] { s.problems.push_back("line " + std::to_string(n) + ": bad '" + key + "'"); };
     if (key == "shader") {
       std::string v;
@@ -40,11 +23,11 @@ MaterialSource parse_material(std::string_view text, std::string name) {
       if (!(in >> s.texture_path)) bad();
     } else if (key == "color") {
       Color c;
-      if (read_float(in, c.r) && read_float(in, c.g) && read_float(in, c.b) && read_float(in, c.a)) s.material.color = c;
+      if (read_number(in, c.r) && read_number(in, c.g) && read_number(in, c.b) && read_number(in, c.a)) s.material.color = c;
       else bad();
     } else if (key == "queue") {
       float q = 0;
-      if (read_float(in, q) && q >= 0 && q <= 10000) s.material.queue = int(q);
+      if (read_number(in, q) && q >= 0 && q <= 10000) s.material.queue = int(q);
       else bad();
     } else if (key == "layer") {
       std::string v;
@@ -55,7 +38,7 @@ MaterialSource parse_material(std::string_view text, std::string name) {
     } else {
       s.problems.push_back("line " + std::to_string(n) + ": unknown setting '" + key + "'");
     }
-  }
+  });
   return s;
 }
 

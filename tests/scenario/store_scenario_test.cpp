@@ -15,6 +15,7 @@
 #include "storage/config.h"
 #include "storage/config_user.h"
 #include "storage/stored_values.h"
+#include "tests/support/played_config.h"
 #include "tests/support/run_dots.h"
 
 namespace {
@@ -81,22 +82,6 @@ TEST(StoreScenario, OlderFormatIsWipedCurrentIsKept) {
   }
 }
 
-// A child who has played everything: every page in every mode and difficulty, regions coloured.
-void play_everything(Config& cfg) {
-  for (int mode = 1; mode <= Config::Page::kModes; ++mode) {
-    cfg.mode(mode);
-    for (int page = Config::User::kFirstPage; page <= Config::User::kLastPage; ++page) {
-      cfg.set_page(page);
-      for (int d = 0; d < Config::Page::kDifficulties; ++d) {
-        while (cfg.difficulty() != d) cfg.change_difficulty();
-        cfg.set_dot(10 + d);
-      }
-      for (int region = 1; region <= 12; ++region)
-        cfg.set_color(region, Colour32{std::uint8_t(region * 8), std::uint8_t(mode * 40), std::uint8_t(page), 255}, 0);
-    }
-  }
-}
-
 std::vector<engine::PrefsEntry> stored_entries(const std::string& dir) {
   engine::PrefsStore s;
   s.open(dir + "/" + l::kPrefsFileName);
@@ -110,7 +95,7 @@ TEST(StoreScenario, KilledWhileSavingKeepsThePreviousOrTheNewProgress) {
   {
     Config cfg;
     cfg.load();
-    play_everything(cfg);
+    testing_support::play_everything(cfg, 12, 0);
     ASSERT_TRUE(cfg.save());
   }
   const auto previous = stored_entries(dir.path());
