@@ -1,5 +1,6 @@
 // The GL ES back end on real pixels: order, blending, colours, textures and the screenshot file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -156,7 +157,7 @@ TEST_F(GlTest, ScreenshotIsWrittenTheRightWayUp) {
   auto mesh = plane(cover_w, cover_h / 2, cover_z, 0, cover_h / 4);  // the upper half of the view
   add(mesh, material({1, 0, 0, 1}));
   draw({0, 0, 1, 1});
-  const std::string path = ::testing::TempDir() + "render_shot.png";
+  const std::string path = ::testing::TempDir() + "render_shot_" + std::to_string(getpid()) + ".png";
   ASSERT_TRUE(gles::write_png(path, width, height, pixels()));
   const render_test::Png png = render_test::read_png(path);
   std::remove(path.c_str());

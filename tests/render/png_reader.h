@@ -11,7 +11,9 @@ struct Png {
   std::vector<std::uint8_t> rgba;  // top row first
   bool ok() const { return width > 0; }
   // Red, green, blue, alpha of the pixel `x` from the left, `y` from the top.
+  // Empty when the point lies outside the picture (or there is no picture).
   std::vector<int> at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {};
     const auto* p = &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
     return {p[0], p[1], p[2], p[3]};
   }

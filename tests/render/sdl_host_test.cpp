@@ -3,6 +3,7 @@
 #include "engine/host/sdl/sdl_host.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -40,7 +41,8 @@ class SdlHostTest : public ::testing::Test {
   }
   // The last presented frame, as a screenshot file reads back.
   render_test::Png shot() {
-    const std::string path = ::testing::TempDir() + "sdl_host_shot.png";
+    // One file per process: CTest runs the cases of this suite side by side.
+    const std::string path = ::testing::TempDir() + "sdl_host_shot_" + std::to_string(getpid()) + ".png";
     if (!host->screenshot(path)) return {};
     render_test::Png png = render_test::read_png(path);
     std::remove(path.c_str());
