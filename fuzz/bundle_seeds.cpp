@@ -1,0 +1,53 @@
+// Writes the bundle fuzzer's seed inputs into a folder: an empty bundle, a small one, and one with
+// an entry of every kind. The build makes them, so they always follow the current format.
+//   bundle_seeds FOLDER
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/bundle/bundle_writer.h"
+
+namespace {
+
+engine::BundleInput entry(const char* name, engine::EntryKind kind, const std::string& text) {
+  engine::BundleInput e;
+  e.name = name;
+  e.kind = kind;
+  e.data.assign(text.begin(), text.end());
+  return e;
+}
+
+bool write(const std::string& path, const std::vector<engine::BundleInput>& entries) {
+  std::string why;
+  auto file = engine::encode_bundle(entries, &why);
+  if (!file) {
+    std::fprintf(stderr, "bundle_seeds: %s\n", why.c_str());
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(file->data()), std::streamsize(file->size()));
+  return bool(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: bundle_seeds FOLDER\n");
+    return 2;
+  }
+  const std::string dir = argv[1];
+  using K = engine::EntryKind;
+  std::vector<engine::BundleInput> small, every_kind;
+  small.push_back(entry("line", K::text, "2\n0\t1.5\t2.5\n1\t3\t4\n"));
+  small.push_back(entry("crc", K::text, "0123456789abcdef0123456789abcdef"));
+  every_kind.push_back(entry("digest", K::text, "d41d8cd98f00b204e9800998ecf8427e"));
+  const struct { const char* name; K kind; } kinds[] = {
+      {"x_mat", K::material}, {"x_mesh", K::mesh}, {"x_ogg", K::sound}, {"x_png", K::png}, {"x_tex", K::texture},
+      {"x_tpl", K::template_}, {"x_ttf", K::font}, {"x_txt", K::text}, {"x_wav", K::sound}};
+  for (const auto& k : kinds) every_kind.push_back(entry(k.name, k.kind, std::string(k.name + 2)));
+  const bool ok = write(dir + "/empty.bndl", {}) && write(dir + "/small.bndl", small) &&
+                  write(dir + "/kinds.bndl", every_kind);
+  return ok ? 0 : 1;
+}
