@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/host/gles/gles_program.h"
+#include "engine/render/mip_levels.h"
 
 namespace engine::gles {
 namespace {
@@ -179,10 +180,21 @@ void Renderer::upload(const TexturePtr& shared, SampleMode mode) {
   glBindTexture(GL_TEXTURE_2D, texture.gpu_handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const bool rgba = d.format == PixelFormat::rgba8;
-  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, GLsizei(d.width), GLsizei(d.height), 0,
-               rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, d.pixels.data());
+  auto upload_level = [&](GLint level, const TextureData& t) {
+    glTexImage2D(GL_TEXTURE_2D, level, rgba ? GL_RGBA8 : GL_R8, GLsizei(t.width), GLsizei(t.height), 0,
+                 rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, t.pixels.data());
+  };
+  upload_level(0, d);
   const bool mipmaps = mode != SampleMode::distance_field && std::max(d.width, d.height) >= mipmap_min_side;
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmaps) {
+    // The chain is averaged here rather than by the driver (see mip_levels.h).
+    TextureData level = half_size(d);
+    for (GLint i = 1;; ++i) {
+      upload_level(i, level);
+      if (level.width == 1 && level.height == 1) break;
+      level = half_size(level);
+    }
+  }
   set_sampling(mipmaps);
   if (!texture.keep_pixels) {
     texture.data.pixels.clear();
