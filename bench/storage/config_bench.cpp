@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "bench/storage/bench_folder.h"
+#include "tests/prefs/temp_folder.h"
 #include "tests/support/played_config.h"
 #include "engine/core/device.h"
 #include "storage/config.h"
@@ -17,7 +17,7 @@ constexpr int kRegionsPerPage = 30;
 constexpr int kCustomColours = 10;
 
 struct PlayedStore {
-  BenchFolder dir;
+  TempFolder dir;
   Config cfg;
   PlayedStore() {
     engine::device().data_dir = dir.path;

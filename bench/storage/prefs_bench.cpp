@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "bench/storage/bench_folder.h"
+#include "tests/prefs/temp_folder.h"
 #include "engine/prefs/prefs_store.h"
 
 namespace {
@@ -26,7 +26,7 @@ void fill(engine::PrefsStore& store) {
 
 // Encoding, the temporary file, its flush to the disk, the rename and the folder flush.
 void BM_StoreSave10k(benchmark::State& state) {
-  BenchFolder dir;
+  TempFolder dir;
   engine::PrefsStore store;
   store.open(dir.path + "/prefs.store");
   fill(store);
@@ -44,7 +44,7 @@ void BM_StoreEncode10k(benchmark::State& state) {
 BENCHMARK(BM_StoreEncode10k)->Unit(benchmark::kMillisecond);
 
 void BM_StoreLoad10k(benchmark::State& state) {
-  BenchFolder dir;
+  TempFolder dir;
   {
     engine::PrefsStore store;
     store.open(dir.path + "/prefs.store");
