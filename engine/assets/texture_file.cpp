@@ -53,9 +53,15 @@ bool decode_runs(ByteReader& r, TextureData& t) {
     if (n & run_flag) {
       std::uint8_t value[4] = {0, 0, 0, 0};
       if (!r.take(value, bpp)) return false;
-      if (bpp == 1) std::memset(out + at, value[0], len);
-      else
-        for (std::size_t k = 0; k < len; ++k) std::memcpy(out + (at + k) * bpp, value, bpp);
+      if (bpp == 1) {
+        std::memset(out + at, value[0], len);
+      } else {
+        // Four bytes at a time: the runs of the flat-coloured pictures are long.
+        std::uint32_t word;
+        std::memcpy(&word, value, 4);
+        std::uint8_t* p = out + at * 4;
+        for (std::size_t k = 0; k < len; ++k, p += 4) std::memcpy(p, &word, 4);
+      }
     } else if (!r.take(out + at * bpp, len * bpp)) {
       return false;
     }
