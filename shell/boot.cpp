@@ -2,9 +2,11 @@
 
 #include "engine/core/device.h"
 #include "engine/json/json_writer.h"
+#include "engine/render/text.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_dump.h"
 #include "puzzle/lib.h"
 #include "shell/app.h"
 #include "shell/gl.h"
@@ -30,10 +32,28 @@ void connect_storage() {
   h.music = [] { return current_music(); };
   h.last_dot = [] { return lib::last_dot(); };
 }
+
+// Texts show in the scene dump as {"text": {"value": ..., "color": [r, g, b, a]}}.
+void describe_text(const engine::Object& o, engine::JsonWriter& j) {
+  const auto* t = o.get<engine::Text>();
+  if (!t) return;
+  const engine::Color c = t->color();
+  j.key("text").begin_object().key("value").value(t->value());
+  j.key("color").begin_array().value(double(c.r)).value(double(c.g)).value(double(c.b)).value(double(c.a)).end_array();
+  j.end_object();
+}
+
+void describe_texts_once() {
+  static bool added = false;
+  if (added) return;
+  added = true;
+  engine::add_object_describer(describe_text);
+}
 }  // namespace
 
 bool boot(engine::Scene& scene, const BootOptions& options) {
   connect_storage();
+  describe_texts_once();
   l::open_prefs(engine::device().data_dir);
   // Values given on the command line stand for what a previous run saved, and every save writes
   // the format version: without it the configuration would wipe them as an old store.

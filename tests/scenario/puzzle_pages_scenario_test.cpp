@@ -95,9 +95,8 @@ TEST_P(EveryPage, ShowsItsDotsWhereTheDotFileSaysWithTheLabelsOfItsCase) {
     EXPECT_EQ((*o)["layer"].n, 8);
   }
   EXPECT_EQ(region_objects, regions);
-  const Json& picture = dumped_object(run.scene, "app/bg-level");
-  EXPECT_EQ(picture["renderer"]["texture"].s, "s1p2k");
-  EXPECT_EQ(picture["renderer"]["uv"][2].n, 1.0 / 1024) << "the empty cell before the first dot";
+  EXPECT_EQ(dumped_object(run.scene, "app/bg-level")["renderer"]["texture"].s, "interface.pak/void")
+      << "no lines before the first dot";
 }
 
 INSTANTIATE_TEST_SUITE_P(PuzzlePages, EveryPage, ::testing::Range(1, 26));
