@@ -8,34 +8,23 @@
 #include "engine/picking/raycast.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "play_ui/controller_click.h"
 #include "play_ui/cursor_motion.h"
-#include "play_ui/ui_sounds.h"
+#include "shell/app.h"
 #include "shell/glg.h"
 #include "shell/setgg.h"
 #include "toolkit/builders.h"
+#include "toolkit/sound.h"
 
 namespace {
 
 using engine::PadButton;
 
 constexpr engine::Vec3 hidden_scale{0, 0, 0}, shown_scale{1, 1, 1};
-// Clicks of the controller: the primary action button and either trigger.
-constexpr PadButton click_buttons[] = {PadButton::action1, PadButton::left_trigger, PadButton::right_trigger};
+constexpr float button_volume = 0.95f;
 
 float screen_w() { return float(engine::device().width); }
 float screen_h() { return float(engine::device().height); }
-
-bool any_went_down(const engine::Controller& pad) {
-  for (PadButton b : click_buttons)
-    if (pad.went_down(b)) return true;
-  return false;
-}
-
-bool any_went_up(const engine::Controller& pad) {
-  for (PadButton b : click_buttons)
-    if (pad.went_up(b)) return true;
-  return false;
-}
 
 void switch_input(glg::Input kind, const char* log_name) {
   glg::input = kind;
@@ -108,7 +97,7 @@ void BaseCursor::steer_and_click(const engine::Controller& pad) {
                        engine::time().delta_time);
   screen_to_plane_of_cursor(glg::posx, glg::posy);
 
-  const bool down = any_went_down(pad), up = any_went_up(pad);
+  const bool down = play_ui::click_went_down(pad), up = play_ui::click_went_up(pad);
   engine::Scene& scene = object().scene();
   engine::Camera* camera = scene.main_camera();
   if (camera && w > 0 && h > 0) {
@@ -127,11 +116,11 @@ void BaseCursor::steer_and_click(const engine::Controller& pad) {
   }
   if (down) make_animate();
   if (!glg::lock_back && pad.went_down(PadButton::action4)) {
-    play_ui::play_button_sound();
+    l::play(app::snd_button, button_volume);
     controller_pages();
   }
   if (!glg::lock_back && pad.went_down(PadButton::command)) {
-    play_ui::play_button_sound();
+    l::play(app::snd_button, button_volume);
     controller_settings();
   }
 }

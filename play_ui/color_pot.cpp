@@ -4,15 +4,16 @@
 #include <cmath>
 
 #include "engine/core/time.h"
-#include "engine/input/controller.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/pointer_router.h"
+#include "play_ui/controller_click.h"
 #include "play_ui/play_menus.h"
 #include "play_ui/pot_colour.h"
-#include "play_ui/ui_sounds.h"
-#include "shell/appg.h"
+#include "play_ui/pot_bubbles.h"
+#include "shell/app.h"
 #include "shell/gl.h"
 #include "storage/config.h"
+#include "toolkit/sound.h"
 
 namespace {
 
@@ -24,14 +25,10 @@ float frame_time() { return engine::time().delta_time; }
 bool pointer_input() { return glg::input != glg::Input::Controller; }
 
 // The press that opens the picker is still held: the mouse button or a finger, or under
-// controller input the primary action button or a trigger.
+// controller input the controller's click.
 bool press_held() {
   const engine::Input& in = engine::input();
-  if (glg::input == glg::Input::Controller) {
-    const engine::Controller pad = engine::active_controller(in);
-    return pad.held(engine::PadButton::action1) || pad.held(engine::PadButton::left_trigger) ||
-           pad.held(engine::PadButton::right_trigger);
-  }
+  if (glg::input == glg::Input::Controller) return play_ui::click_held(engine::active_controller(in));
   if (in.mouse_held()) return true;
   return std::any_of(in.touches().begin(), in.touches().end(), [](const engine::Touch& t) { return !t.ended; });
 }
@@ -81,10 +78,11 @@ void ColorPot::OnDown() {
   palitra_timer = 0;
   click = true;
   click_timer = 0;
+  bub = play_ui::bubble_up(root.get(), number, color, bub);
   gl::color_selected = number;
   gl::brush_clean = false;
   gl::color = play_ui::to_packed(color);
-  play_ui::play_pot_sound();
+  l::play(app::snd_banka);
 }
 
 void ColorPot::OnUp() {

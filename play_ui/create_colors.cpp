@@ -92,8 +92,6 @@ void CreateColors::create_color_f(int number, float x, float y, float z, const e
   l::addMesh(pot, jar_mesh);
   l::addMat(pot, pot_material, false);
   ColorPot& behaviour = add_hit_box(pot).add<ColorPot>();
-  // The bubbles of a chosen pot need the particle effect "interface.pak/banka-effect", which this
-  // build does not have yet; the pot works without them.
   engine::Object& lenta = l::addObj(pot, "lenta");
   l::addMesh(lenta, paint_mesh);
   l::addMat(lenta, pot_material, false);
@@ -108,12 +106,16 @@ void CreateColors::create_color_f(int number, float x, float y, float z, const e
 
 void CreateColors::fit_to_screen() {
   const float half_width = l::get_x_coord(play_ui::pot_distance);
+  const float scale = play_ui::strip_scale(play_ui::pot_places[0].x, half_width);
+  for (engine::Object* strip : {&object(), colors_right.get()})
+    if (strip) strip->set_local_scale({scale, scale, scale});
   for (int n = 0; n < play_ui::pot_count; ++n) {
     engine::Object* pot = pots_[std::size_t(n)].get();
     engine::Object* strip = strip_of(n);
     if (!pot || !strip) continue;
+    // A smaller strip keeps its pots at their depth.
     const auto& place = play_ui::pot_places[std::size_t(n)];
-    const engine::Vec3 p = pot->local_position();
-    pot->set_local_position({play_ui::fitted_pot_x(place.x, strip->local_position().x, half_width), p.y, p.z});
+    pot->set_local_position({play_ui::fitted_pot_x(place.x, strip->local_position().x, scale, half_width), place.y,
+                             -place.z / scale});
   }
 }

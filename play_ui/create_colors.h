@@ -2,7 +2,8 @@
 // The two strips of paint pots at the sides of the screen. The pots exist exactly while colouring
 // is open on the current page; a new page (gl::reset_colors) removes them and, when colouring is
 // open there too, builds them again in the same frame with a clean brush. Pots keep their places
-// in the strips on every screen wide enough and move in from the sides on narrower ones.
+// in the strips on every screen wide enough; on narrower ones the strips shrink a little and the
+// pots move in from the sides (play_ui/pot_layout.h).
 #include <array>
 
 #include "engine/math/vec.h"

@@ -1,16 +1,17 @@
 #include "play_ui/create_cursor.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "play_ui/play_menus.h"
+#include "play_ui/pot_colour.h"
 #include "shell/appg.h"
 #include "shell/gl.h"
 #include "shell/setgg.h"
-#include "storage/byte_packing.h"
 #include "storage/config.h"
 #include "toolkit/builders.h"
 
@@ -72,10 +73,6 @@ engine::Object& add_part(engine::Object& brush, const BrushPart& part, const eng
   return o;
 }
 
-engine::Color packed_colour(std::int32_t c) {
-  return {float(l::itob(c, 1)) / 255.0f, float(l::itob(c, 2)) / 255.0f, float(l::itob(c, 3)) / 255.0f, 1};
-}
-
 }  // namespace
 
 void CreateCursor::create_cursor() {
@@ -91,10 +88,10 @@ void CreateCursor::update_cursor() {
   if (setgg::CURSOR()) {
     const engine::Color* targets[] = {&m1color, &m2color, &m3color, &m4color};
     const int setting = appg::cfg ? appg::cfg->dot_color() : -1;
-    if (setting >= 0 && setting < 4) ease_rgb(color_ruchka, *targets[setting], t);
+    if (setting >= 0 && setting < int(std::size(targets))) ease_rgb(color_ruchka, *targets[std::size_t(setting)], t);
     set_material_colour(ruchka.get(), color_ruchka);
   }
-  ease_rgb(color, packed_colour(gl::color), t);
+  ease_rgb(color, play_ui::from_packed(gl::color), t);
 
   if (!palitra) {
     engine::Object* found = object().scene().find("palitra-button");

@@ -16,4 +16,8 @@ engine::Color to_color(Colour32 c) { return {float(c.r) / 255.0f, float(c.g) / 2
 
 std::int32_t to_packed(const engine::Color& c) { return l::btoi(to_byte(c.r), to_byte(c.g), to_byte(c.b), opaque); }
 
+engine::Color from_packed(std::int32_t packed) {
+  return to_color(Colour32{std::uint8_t(l::itob(packed, 1)), std::uint8_t(l::itob(packed, 2)), std::uint8_t(l::itob(packed, 3)), opaque});
+}
+
 }  // namespace play_ui

@@ -7,17 +7,20 @@
 #include "engine/picking/collider.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "play_ui/create_cursor.h"
 
 namespace program {
 namespace {
 
 void note(const std::string& what) { engine::log_line("probe " + std::to_string(engine::time().frame_count) + " " + what); }
 
-// Tells the log about every call it gets, and answers the pointer's messages.
+// Tells the log about every call it gets, and answers the pointer's messages and the on-screen
+// cursor's.
 class Probe : public engine::Behaviour {
  public:
   explicit Probe(std::string tag) : tag_(std::move(tag)) {
-    for (const char* m : {engine::msg_pointer_over, engine::msg_pointer_down, engine::msg_pointer_up})
+    for (const char* m : {engine::msg_pointer_over, engine::msg_pointer_down, engine::msg_pointer_up, "OnOver",
+                          "OnDown", "OnUp"})
       answer(m, [this, m] { note(tag_ + " " + m); });
   }
   void awake() override { note(tag_ + " awake"); }
@@ -70,6 +73,8 @@ void build_probe_scene(engine::Scene& scene) {
   target.add<engine::Collider>().size = {10, 10, 0};
   target.add<Probe>("target");
   scene.create("director").add<Director>();
+  // The game's on-screen cursor: under controller input it casts its ray through the centre.
+  scene.create("cursor").add<CreateCursor>();
 }
 
 }  // namespace program

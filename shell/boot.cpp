@@ -7,6 +7,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_dump.h"
+#include "play_ui/is_tv.h"
 #include "puzzle/lib.h"
 #include "shell/app.h"
 #include "shell/gl.h"
@@ -23,7 +24,7 @@ constexpr engine::Vec3 camera_position{0, 0, -100.1f};
 
 void connect_storage() {
   StorageHooks& h = storage_hooks();
-  h.is_tv = [] { return engine::device().tv; };
+  h.is_tv = l::isTV;
   h.use_tv_input = [] {
     glg::input = glg::Input::Controller;
     glg::device = glg::Device::Console;

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/particle_effect.h"
 #include "engine/render/renderer.h"
 #include "play_ui/color_pot.h"
 #include "play_ui/create_colors.h"
 #include "play_ui/create_cursor.h"
+#include "play_ui/pot_bubbles.h"
 #include "play_ui/pot_table.h"
 #include "play_fixture.h"
 #include "storage/byte_packing.h"
@@ -86,6 +88,38 @@ TEST_F(Pots, PressingAPotMakesItsColourTheBrushColour) {
   EXPECT_EQ(gl::color, l::btoi(10, 200, 30, 255));
   press(7);
   EXPECT_EQ(gl::color, l::btoi(255, 20, 147, 255));
+}
+
+TEST_F(Pots, BubblesRiseFromThePressedPotInItsColour) {
+  frame();
+  settle();
+  press(4);
+  engine::Object* bubbles = scene.find("bubble4");
+  ASSERT_NE(bubbles, nullptr);
+  EXPECT_EQ(bubbles->parent(), left) << "in the strip, away from the pot's bounce";
+  auto* effect = bubbles->get<engine::ParticleEffect>();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_GT(effect->particle_count(), 0u);
+  EXPECT_EQ(effect->system().settings().start_color_a, tint(4));
+  EXPECT_EQ(effect->system().settings().start_color_b, gl::effect_base);
+  // Out of the jar's mouth: along the pot's axis, past its rim.
+  const engine::Vec3 from_pot = bubbles->world_position() - pot(4)->world_position();
+  const engine::Vec3 axis = engine::Mat4::rotation_euler(pot(4)->local_rotation()).transform_vector({0, 1, 0});
+  EXPECT_NEAR(engine::dot(from_pot, axis), play_ui::bubble_rise, 1e-4);
+  press(4);
+  EXPECT_EQ(scene.find("bubble4"), bubbles) << "a second press plays the same bubbles again";
+}
+
+// The bubbles' turn: the pot's, then -90 degrees about the pot's own x axis.
+TEST(PotBubbles, TheirTurnIsThePotsTurnedAboutItsOwnX) {
+  const engine::Mat4 own_x = engine::Mat4::rotation_euler({-90, 0, 0});
+  struct Side {
+    engine::Vec3 pot, bubbles;
+  };
+  for (const Side& s : {Side{{40, 180, 40}, play_ui::left_bubble_turn}, Side{{40, 180, -40}, play_ui::right_bubble_turn}}) {
+    const engine::Mat4 want = engine::Mat4::rotation_euler(s.pot) * own_x, got = engine::Mat4::rotation_euler(s.bubbles);
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(got.m[i], want.m[i], 1e-5) << i;
+  }
 }
 
 TEST_F(Pots, UnderControllerInputOnlyTheCursorsMessagesReachThePots) {
@@ -193,6 +227,7 @@ TEST_F(Pots, EveryScreenShapeShowsEveryPotWhole) {
     frame();
     float prev_bottom[2] = {1e9f, 1e9f};
     for (int n = 0; n < play_ui::pot_count; ++n) {
+      EXPECT_NEAR(pot(n)->world_position().z, -75, 1e-4) << s.what << " pot " << n << " keeps its depth";
       pot(n)->set_local_scale({1.15f, 1.15f, 1.15f});
       float lo_x = 1e9f, hi_x = -1e9f, lo_y = 1e9f, hi_y = -1e9f;
       for (const auto& v : jar->positions) {
@@ -210,10 +245,16 @@ TEST_F(Pots, EveryScreenShapeShowsEveryPotWhole) {
   }
 }
 
-TEST_F(Pots, LandscapeScreensKeepTheTablePlaces) {
-  frame();
-  for (int n = 0; n < play_ui::pot_count; ++n)
-    EXPECT_EQ(pot(n)->local_position().x, play_ui::pot_places[std::size_t(n)].x) << n;
+TEST_F(Pots, LandscapeScreensKeepTheTablePlacesAndTheStripsTheirSize) {
+  for (int w : {1024, 1280, 2560}) {
+    engine::device().width = w;
+    frame();
+    EXPECT_EQ(left->local_scale().x, 1) << w;
+    for (int n = 0; n < play_ui::pot_count; ++n) {
+      const auto& place = play_ui::pot_places[std::size_t(n)];
+      EXPECT_EQ(pot(n)->local_position(), (engine::Vec3{place.x, place.y, -place.z})) << w << " pot " << n;
+    }
+  }
 }
 
 }  // namespace

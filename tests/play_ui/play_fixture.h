@@ -73,9 +73,9 @@ inline void load_play_resources() {
   auto mesh = [](const char* name, const engine::MeshData& m) {
     return engine::BundleInput{name, engine::EntryKind::mesh, engine::encode_mesh(m)};
   };
-  auto material = [](const char* name, const char* file) {
-    const std::string text = read_source(std::string("tools/ui_meshes/materials/") + file);
-    return engine::BundleInput{name, engine::EntryKind::material, {text.begin(), text.end()}};
+  auto text = [](const char* name, engine::EntryKind kind, const std::string& file) {
+    const std::string t = read_source(file);
+    return engine::BundleInput{name, kind, {t.begin(), t.end()}};
   };
   auto bytes = engine::encode_bundle({
       mesh("interface.pak/kursor1", ui_meshes::brush_ferrule()),
@@ -83,8 +83,10 @@ inline void load_play_resources() {
       mesh("interface.pak/kist_vors_color", ui_meshes::brush_bristles()),
       mesh("interface.pak/banka-white", ui_meshes::pot_jar()),
       mesh("interface.pak/banka-color", ui_meshes::pot_paint()),
-      material("mat/cursor", "cursor.mat"),
-      material("mat/pot", "pot.mat"),
+      text("mat/cursor", engine::EntryKind::material, "assets/materials/cursor.mat"),
+      text("mat/pot", engine::EntryKind::material, "assets/materials/pot.mat"),
+      text("mat/particles", engine::EntryKind::material, "assets/materials/particles.mat"),
+      text("interface.pak/banka-effect", engine::EntryKind::template_, "assets/templates/banka-effect.tpl"),
   });
   ASSERT_TRUE(bytes);
   auto bundle = engine::Bundle::parse(std::move(*bytes));

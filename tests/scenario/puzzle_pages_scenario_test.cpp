@@ -95,8 +95,8 @@ TEST_P(EveryPage, ShowsItsDotsWhereTheDotFileSaysWithTheLabelsOfItsCase) {
     EXPECT_EQ((*o)["layer"].n, 8);
   }
   EXPECT_EQ(region_objects, regions);
-  EXPECT_EQ(dumped_object(run.scene, "app/bg-level")["renderer"]["texture"].s, "interface.pak/void")
-      << "no lines before the first dot";
+  const Json& picture = dumped_object(run.scene, "app/bg-level");
+  EXPECT_EQ(picture["renderer"]["texture"].s, "interface.pak/void") << "the empty picture before the first dot";
 }
 
 INSTANTIATE_TEST_SUITE_P(PuzzlePages, EveryPage, ::testing::Range(1, 26));

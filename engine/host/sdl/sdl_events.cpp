@@ -216,8 +216,9 @@ void EventTranslator::pad_axis(int slot, int axis, Sint16 raw, std::vector<HostE
     case SDL_CONTROLLER_AXIS_LEFTY: code = int(PadAxis::left_y); value = -value; break;  // SDL's y runs down
     case SDL_CONTROLLER_AXIS_RIGHTX: code = int(PadAxis::right_x); break;
     case SDL_CONTROLLER_AXIS_RIGHTY: code = int(PadAxis::right_y); value = -value; break;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: code = int(PadAxis::left_trigger); break;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: code = int(PadAxis::right_trigger); break;
+    // Triggers run 0..1; anything below rest (some devices report -1 there) is rest.
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: code = int(PadAxis::left_trigger); value = value < 0 ? 0 : value; break;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: code = int(PadAxis::right_trigger); value = value < 0 ? 0 : value; break;
     default: return;
   }
   HostEvent h = input(IE::pad_axis);
