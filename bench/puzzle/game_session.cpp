@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "puzzle/page_loader.h"
+#include "shell/app.h"
 #include "shell/appg.h"
 #include "shell/boot.h"
 
@@ -48,6 +49,11 @@ void GameSession::show_page(int page) {
   appg::page->load(page);
   for (int i = 0; i < max_frames_per_page && (appg::page->destroyed() || appg::page->pack_is_loading); ++i) frames(1);
   frames(1);
+}
+
+void GameSession::decode_line_pictures() {
+  for (const auto& t : {app::tex_level_s1, app::tex_level_s2, app::tex_level_s3})
+    if (t) t->load_pixels();
 }
 
 long resident_kib() {

@@ -16,6 +16,9 @@ class GameSession {
   void frames(int n);
   // Asks for `page` and steps until it is built and its dots have had their first frame.
   void show_page(int page);
+  // Decodes the page's three line pictures, as a window does when it first draws them (the
+  // headless game never draws, so they would stay encoded).
+  static void decode_line_pictures();
 
  private:
   std::string data_dir_;

@@ -1,6 +1,7 @@
 // How long a page takes from PageLoader::load to the page on screen: from its bundle file, and
-// rebuilt from the bundle already held. Pages: the biggest bundle (8), the most regions (18) and
-// the most dots (25).
+// rebuilt from the bundle already held; and with its three line pictures decoded as well (a window
+// decodes each when it first shows it: the first at the first dot, the outline at the last).
+// Pages: the biggest bundle (8), the most regions (18) and the most dots (25).
 #include <benchmark/benchmark.h>
 
 #include "bench/puzzle/game_session.h"
@@ -23,6 +24,19 @@ void BM_PageFromItsFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PageFromItsFile)->Arg(8)->Arg(18)->Arg(25)->Unit(benchmark::kMillisecond);
+
+void BM_PageWithItsLinePictures(benchmark::State& state) {
+  const int page = int(state.range(0));
+  GameSession& game = session();
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.show_page(page == 1 ? 2 : 1);
+    state.ResumeTiming();
+    game.show_page(page);
+    GameSession::decode_line_pictures();
+  }
+}
+BENCHMARK(BM_PageWithItsLinePictures)->Arg(8)->Arg(18)->Arg(25)->Unit(benchmark::kMillisecond);
 
 void BM_HeldPageRebuilt(benchmark::State& state) {
   const int page = int(state.range(0));
