@@ -29,6 +29,7 @@ void clear_edges(PadState& p) {
 
 void Input::begin_frame() {
   mouse_pressed_ = mouse_released_ = mouse_moved_ = false;
+  trail_.clear();
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.ended; }), touches_.end());
   for (auto& t : touches_) t.began = false;
   keys_pressed_.clear();
@@ -46,19 +47,30 @@ void Input::apply(const InputEvent& e) {
       last_pointer_was_touch_ = false;
       mouse_moved_ = mouse_moved_ || e.position.x != mouse_.x || e.position.y != mouse_.y;
       mouse_ = e.position;
+      if (mouse_held_ && touches_.empty()) trail_.push_back(mouse_);
       break;
-    case K::mouse_down: last_pointer_was_touch_ = false; mouse_pressed_ = !mouse_held_; mouse_held_ = true; break;
+    case K::mouse_down:
+      last_pointer_was_touch_ = false;
+      mouse_pressed_ = !mouse_held_;
+      mouse_held_ = true;
+      if (touches_.empty()) trail_.push_back(mouse_);
+      break;
     case K::mouse_up: mouse_released_ = mouse_held_; mouse_held_ = false; break;
     case K::touch_down: {
       last_pointer_was_touch_ = true;
       auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == e.id && !t.ended; });
       if (it == touches_.end()) touches_.push_back({e.id, e.position, true, false});
       else it->position = e.position;
+      if (touches_.front().id == e.id) {
+        if (touches_.size() == 1) trail_.clear();  // a finger takes over from the mouse
+        trail_.push_back(e.position);
+      }
       break;
     }
     case K::touch_move:
       for (auto& t : touches_)
         if (t.id == e.id && !t.ended) t.position = e.position;
+      if (!touches_.empty() && touches_.front().id == e.id && !touches_.front().ended) trail_.push_back(e.position);
       break;
     case K::touch_up:
       for (auto& t : touches_)
@@ -140,6 +152,7 @@ Input::Pointer Input::pointer() const {
     p.pressed = t.began;
     p.released = t.ended;
     p.held = !t.ended;
+    p.trail = trail_;
     return p;
   }
   p.position = mouse_;
@@ -148,6 +161,7 @@ Input::Pointer Input::pointer() const {
   p.held = mouse_held_;
   p.pressed = mouse_pressed_;
   p.released = mouse_released_;
+  p.trail = trail_;
   return p;
 }
 

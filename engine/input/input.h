@@ -89,6 +89,10 @@ class Input {
     bool held = false, pressed = false, released = false;
     bool touch = false;  // under touch there is no hover while no finger is down
     bool present = true;
+    // Where the pointer went this frame while pressed, in order, ending at `position` (the press
+    // itself first when it began this frame): a quick slide between two frames passes over things
+    // that neither frame's position touches.
+    std::vector<Vec2> trail;
   };
   Pointer pointer() const;
 
@@ -97,6 +101,7 @@ class Input {
   bool mouse_held_ = false, mouse_pressed_ = false, mouse_released_ = false, mouse_moved_ = false;
   std::vector<Touch> touches_;
   bool last_pointer_was_touch_ = false;
+  std::vector<Vec2> trail_;
   std::vector<std::string> keys_held_, keys_pressed_, keys_released_;
   std::array<PadState, max_pads> pads_{};
   bool pad_activity_ = false;

@@ -148,6 +148,26 @@ TEST_F(PickingTest, PointerRoutingOverDownUpWithMouse) {
                                                    "back.PointerOver", "front.PointerUp"}));
 }
 
+TEST_F(PickingTest, AQuickSlideWithinOneFrameReachesWhatItPassesOver) {
+  // Between two frames the pointer is pressed on "back", slides over "meshy" and ends on nothing:
+  // a slow frame must not lose the object in the middle (a child's fast slide over a dot).
+  engine::InputEvent move(engine::InputEvent::Kind::mouse_move);
+  input.begin_frame();
+  move.position = screen_of({-5, 10, 0});
+  input.apply(move);
+  input.apply(engine::InputEvent(engine::InputEvent::Kind::mouse_down));
+  move.position = screen_of({-15, 0, -5});
+  input.apply(move);
+  move.position = screen_of({100, 100, 0});
+  input.apply(move);
+  scene.frame(0.016f, input);
+  EXPECT_EQ(pointer_log, (std::vector<std::string>{"back.PointerOver", "back.PointerDown", "meshy.PointerOver"}));
+  input.begin_frame();
+  input.apply(engine::InputEvent(engine::InputEvent::Kind::mouse_up));
+  scene.frame(0.016f, input);
+  EXPECT_EQ(pointer_log.back(), "back.PointerUp") << "the release goes to where the press began";
+}
+
 TEST_F(PickingTest, NoHoverUnderTouchWhileNoFingerIsDown) {
   const auto p = screen_of({5, 0, -10});
   engine::InputEvent down(engine::InputEvent::Kind::touch_down);
