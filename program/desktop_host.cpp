@@ -20,7 +20,7 @@ std::unique_ptr<engine::Host> open_window_host(const Options& o, std::string& er
   // Without a display a screenshot is still drawn, on SDL's offscreen driver.
   h.window.offscreen = !display;
   // Screenshots and scripted runs step time exactly, so they repeat frame for frame.
-  if (!o.screenshot.empty() || o.dt_given || !o.script.empty()) h.fixed_step = o.dt;
+  if (o.stepped()) h.fixed_step = o.dt;
   // The sound device opens on a helper thread while the window opens here: each takes tens of
   // milliseconds, mostly waiting on the system. No sound device is silence and one log line.
   auto audio = std::async(std::launch::async, engine::open_openal_audio);

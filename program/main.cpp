@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/null_audio_backend.h"
+#include "engine/core/background.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
   dev.data_dir = opt.data_dir.empty() ? program::default_data_dir() : opt.data_dir;
   dev.assets_dir = opt.assets_dir.empty() ? program_dir(argc > 0 ? argv[0] : nullptr) + "/assets" : opt.assets_dir;
   engine::random().seed(opt.seed);
+  // A stepped run repeats exactly: long decodes run in their frame instead of beside the frames.
+  engine::set_background_inline(opt.stepped());
 
   std::unique_ptr<engine::Host> host;
   if (opt.headless) {

@@ -12,9 +12,10 @@ Xvfb "$display" -screen 0 1280x720x24 > /dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2> /dev/null; rm -rf "$data"' EXIT
 sleep 1
-# The page is complete on the fifth frame: the application bundle, then the page bundle, each
-# arrive a frame after they are asked for.
-game=("$build/dots" --frames 5 --dt 0.016667 --data-dir "$data/game")
+# The page's dots are on screen in the fourth frame: the application bundle arrives in the second,
+# the play screen is built in the third, the page in the fourth. The game paces its frames at 60
+# a second, as a player sees them.
+game=("$build/dots" --frames 4 --data-dir "$data/game")
 bare=("$build/bench/window/bare_window" 0)
 measure() {  # prints "seconds kilobytes"
   DISPLAY=$display /usr/bin/time -f "%e %M" -o "$data/t" "$@" > /dev/null 2>&1 || true

@@ -13,12 +13,10 @@ void BundleLoader::load_bundle() {
   }
   name_s = name();
   pack_is_loading = true;
-  // The file is read in one quick read on the next task step, so the request completes between
-  // frames the way a platform file request would.
-  int step = 0;
+  // The load task's request is the bundle file, mapped at once: it completes within its first
+  // step, so the bundle is held in the frame that asked for it.
   auto self = handle<BundleLoader>();
-  object().scene().start_task(this, [self, step]() mutable -> engine::Wait {
-    if (step++ == 0) return engine::Wait::frame();
+  object().scene().start_task(this, [self]() -> engine::Wait {
     if (BundleLoader* loader = self.get()) loader->finish_load();
     return engine::Wait::done();
   });

@@ -16,12 +16,15 @@ constexpr float longest_wait_seconds = 2;
 void MusicLoader::start() {
   auto self = handle<MusicLoader>();
   float waited = 0;
-  object().scene().start_task(this, [self, waited]() mutable -> engine::Wait {
+  bool page_drawn = false;
+  object().scene().start_task(this, [self, waited, page_drawn]() mutable -> engine::Wait {
     MusicLoader* loader = self.get();
     if (!loader) return engine::Wait::done();
     PageLoader* page = appg::page.get();
-    const bool page_shown = page && !page->destroyed();
-    if (!page_shown && waited < longest_wait_seconds) {
+    const bool page_built = page && !page->destroyed();
+    // The page built in a frame is drawn at that frame's end: the music comes a frame later.
+    if (!page_drawn && waited < longest_wait_seconds) {
+      page_drawn = page_built;
       waited += engine::time().unscaled_delta_time;
       return engine::Wait::frame();
     }
@@ -31,9 +34,22 @@ void MusicLoader::start() {
 }
 
 void MusicLoader::post_load() {
+  // The bundle stays held while its entry is decoded.
+  decoding_ = engine::Background([held = bundle, entry = asset("music")] { return engine::sound_from_entry(entry); });
+  auto self = handle<MusicLoader>();
+  object().scene().start_task(this, [self]() -> engine::Wait {
+    MusicLoader* loader = self.get();
+    if (!loader) return engine::Wait::done();
+    if (!loader->decoding_.ready()) return engine::Wait::frame();
+    loader->play(loader->decoding_.take());
+    return engine::Wait::done();
+  });
+}
+
+void MusicLoader::play(engine::AudioClipPtr clip) {
   if (!audio_source) audio_source = &object().add<engine::AudioSource>();
   audio_source->set_loop(true);
   audio_source->set_volume(initial_music_volume);
-  audio_source->set_clip(engine::sound_from_entry(asset("music")));
+  audio_source->set_clip(std::move(clip));
   if (appg::cfg) appg::cfg->play_music(false);
 }

@@ -79,7 +79,7 @@ void GameTest::frames(int n) {
 PageLoader& GameTest::loader() { return *appg::page.get(); }
 
 void GameTest::wait_for_page() {
-  // The first frames wait for the application bundle; then the page comes a frame after its request.
+  // The first frames wait for the application bundle; then the page comes once the old one is gone.
   for (int i = 0; i < max_wait_frames; ++i) {
     frames(1);
     if (appg::page && !loader().destroyed() && !loader().pack_is_loading) break;

@@ -110,27 +110,31 @@ TEST_F(PageLoaderTest, APageOutsideTheEditionIsEmptyWithoutAFileRequest) {
   EXPECT_FALSE(logged("bundle page"));
 }
 
-// Asks for another page in the frame in which the loader has just sent its request (a behaviour
+// Asks for another page in the frame in which the loader has just been given a page (a behaviour
 // made after the loader steps after it), the way a menu would.
 class LateRequest : public engine::Behaviour {
  public:
   int page = 0;
+  std::string after;  // the bundle that, once held, makes it ask
   void update() override {
     PageLoader* loader = appg::page.get();
-    if (page == 0 || !loader || !loader->pack_is_loading) return;
+    if (page == 0 || !loader || loader->bundle_name != after) return;
     loader->load(page);
     page = 0;
   }
   const char* type_name() const override { return "LateRequest"; }
 };
 
-TEST_F(PageLoaderTest, ARequestOvertakenByAnotherPageEndsOnTheLaterPage) {
+TEST_F(PageLoaderTest, ARequestRightAfterAnotherEndsOnTheLaterPage) {
   start_game({});
   LateRequest& late = l::addObj(*scene->find("app"), "late").add<LateRequest>();
   late.page = 3;
+  late.after = "page02.bndl";
   loader().load(2);
   wait_for_page();
-  EXPECT_EQ(late.page, 0) << "the second request came while the first was under way";
+  frames(2);
+  EXPECT_EQ(late.page, 0) << "the second request was made";
+  wait_for_page();
   frames(2);
   EXPECT_EQ(gl::total_dots, dots_in_dot_file(3));
   EXPECT_EQ(appg::cfg->get_page(), 3);
