@@ -1,6 +1,6 @@
 // dots-glyphs FONT.ttf LIST.txt ATLAS.tex TABLE.txt
-// Bakes the glyphs of every character in LIST with the game's own font code and writes the atlas
-// and the glyph table that the game starts with. The same inputs give the same bytes.
+// Bakes the glyphs of every character in LIST and writes the atlas and the glyph table that the game
+// starts with. The same inputs give the same bytes.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,14 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/texture_file.h"
-#include "engine/render/font.h"
+#include "tools/glyphs/bake_font.h"
 #include "tools/glyphs/char_list.h"
 
 namespace {
-
-// The run-time glyphs need room too: the baked ones may fill at most this share of the atlas's rows.
-constexpr double max_baked_share = 0.75;
 
 std::optional<std::vector<std::uint8_t>> read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -24,7 +20,8 @@ std::optional<std::vector<std::uint8_t>> read_file(const std::string& path) {
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool write_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+template <typename Bytes>
+bool write_file(const std::string& path, const Bytes& bytes) {
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
   const std::string temporary = path + ".part";
@@ -51,28 +48,15 @@ int main(int argc, char** argv) {
 
   auto ttf = read_file(font_path);
   if (!ttf) return fail("cannot read " + font_path);
-  auto list_bytes = read_file(list_path);
-  if (!list_bytes) return fail("cannot read " + list_path);
+  auto list = read_file(list_path);
+  if (!list) return fail("cannot read " + list_path);
   std::string why;
-  auto chars = glyphs::parse_char_list(std::string_view(reinterpret_cast<const char*>(list_bytes->data()), list_bytes->size()), &why);
+  auto chars = glyphs::parse_char_list(std::string_view(reinterpret_cast<const char*>(list->data()), list->size()), &why);
   if (!chars) return fail(list_path + ": " + why);
-
-  engine::FontPtr font = engine::Font::load(std::move(*ttf), font_path);
-  if (!font) return fail(font_path + " is not a TrueType font");
-  for (char32_t c : *chars) {
-    if (!font->has_glyph(c)) return fail(list_path + ": the font has no glyph for U+" + std::to_string(unsigned(c)));
-    font->glyph(c);
-  }
-
-  const engine::GlyphTable table = font->glyph_table();
-  const int used_rows = table.shelf_y + table.shelf_height;
-  if (used_rows > int(max_baked_share * table.atlas_height))
-    return fail("the glyphs fill " + std::to_string(used_rows) + " of the atlas's " + std::to_string(table.atlas_height) +
-                " rows, too few are left for the others");
-  const std::string text = engine::write_glyph_table(table);
-  if (!write_file(atlas_path, engine::encode_texture(font->atlas()->data)) ||
-      !write_file(table_path, std::vector<std::uint8_t>(text.begin(), text.end())))
+  auto baked = glyphs::bake_font(std::move(*ttf), *chars, &why);
+  if (!baked) return fail(font_path + ": " + why);
+  if (!write_file(atlas_path, baked->atlas) || !write_file(table_path, baked->table))
     return fail("cannot write " + atlas_path + " or " + table_path);
-  std::printf("dots-glyphs: %zu glyphs in %d of %d rows\n", chars->size(), used_rows, table.atlas_height);
+  std::printf("dots-glyphs: %zu glyphs in %d atlas rows\n", chars->size(), baked->used_rows);
   return 0;
 }
