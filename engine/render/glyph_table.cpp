@@ -65,13 +65,15 @@ bool read_glyph(Fields& f, GlyphTable::Glyph& g) {
 
 // A glyph lies on an earlier shelf (wholly below the packer's shelf) or on the packer's shelf, left of
 // where it goes on; so glyphs baked later never cover it.
+// (Sums in 64 bits: the numbers come from a file.)
 bool fits(const GlyphTable& t, const GlyphTable::Glyph& g) {
   if (g.width < 0 || g.height < 0) return false;
   if (g.blank()) return true;
-  if (g.x < 0 || g.y < 0 || g.x + g.width > t.atlas_width || g.y + g.height > t.atlas_height) return false;
-  const bool earlier_shelf = g.y + g.height <= t.shelf_y;
-  const bool packer_shelf =
-      g.y >= t.shelf_y && g.y + g.height <= t.shelf_y + t.settings.gap + t.shelf_height && g.x + g.width <= t.shelf_x;
+  const std::int64_t right = std::int64_t(g.x) + g.width, top = std::int64_t(g.y) + g.height;
+  if (g.x < 0 || g.y < 0 || right > t.atlas_width || top > t.atlas_height) return false;
+  const bool earlier_shelf = top <= t.shelf_y;
+  const bool packer_shelf = g.y >= t.shelf_y && top <= std::int64_t(t.shelf_y) + t.settings.gap + t.shelf_height &&
+                            right <= t.shelf_x;
   return earlier_shelf || packer_shelf;
 }
 
@@ -133,7 +135,7 @@ std::optional<GlyphTable> parse_glyph_table(std::string_view text, std::string* 
   if (!(shelf.keyword("shelf") && shelf.number(t.shelf_x) && shelf.number(t.shelf_y) && shelf.number(t.shelf_height) &&
         shelf.done()) ||
       t.shelf_x < 0 || t.shelf_y < 0 || t.shelf_height < 0 || t.shelf_x > t.atlas_width ||
-      t.shelf_y + t.shelf_height > t.atlas_height)
+      std::int64_t(t.shelf_y) + t.shelf_height > t.atlas_height)
     return fail("damaged shelf line");
 
   std::unordered_set<char32_t> seen;

@@ -185,6 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
                  const std::string line = line_of(t, "glyph 41 ");
                  t = replaced(t, line, "glyph 41 2 900 37 48 -4 -41");
                }},
+        Damage{"NumbersThatOverflowWhenAdded",
+               [](std::string& t, auto&) {
+                 const std::string line = line_of(t, "glyph 41 ");
+                 t = replaced(t, line, "glyph 41 2000000000 2 2000000000 48 -4 -41");
+               }},
         Damage{"GlyphListedTwice", [](std::string& t, auto&) { t += line_of(t, "glyph 41 ") + "\n"; }},
         Damage{"OtherFont", [](std::string& t, auto&) { t = replaced(t, "font ", "font 1"); }},
         Damage{"BakedAtAnotherSize", [](std::string& t, auto&) { t = replaced(t, "bake 48 ", "bake 64 "); }},
