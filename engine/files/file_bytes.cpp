@@ -88,8 +88,9 @@ std::shared_ptr<const FileBytes> FileBytes::open(const std::string& path, std::s
 }
 
 FileBytes::~FileBytes() {
+  if (!mapping_) return;
 #if DOTS_MAP_FILES
-  if (mapping_) ::munmap(mapping_, size_);
+  ::munmap(mapping_, size_);
 #endif
 }
 
