@@ -69,18 +69,15 @@ void build_render_scene(engine::Scene& scene) {
   }
 
   // Texts in Latin, German and Cyrillic letters.
-  if (const auto* e = engine::resources().entry("fonts/Arial")) {
-    auto font = engine::Font::load(std::vector<std::uint8_t>(e->data.begin(), e->data.end()), "fonts/Arial");
-    if (font) {
-      auto material = font->make_material("fonts/Arial");
-      const char* lines[] = {"Join the dots: 1 2 3", "Malen macht Spaß! Größe", "Соедини точки! Ёжик"};
-      for (int i = 0; i < 3; ++i) {
-        engine::Object& t = l::addObj(root, "text", 10, 2 - float(i) * 8, depth);
-        engine::TextStyle style;
-        style.color = {0.23f, 0.2f, 0.25f, 1};
-        style.size = 1.2f;
-        engine::Text::add_to(t, font, material, lines[i], style);
-      }
+  if (engine::FontPtr font = engine::resources().font("fonts/Arial")) {
+    auto material = font->make_material("fonts/Arial");
+    const char* lines[] = {"Join the dots: 1 2 3", "Malen macht Spaß! Größe", "Соедини точки! Ёжик"};
+    for (int i = 0; i < 3; ++i) {
+      engine::Object& t = l::addObj(root, "text", 10, 2 - float(i) * 8, depth);
+      engine::TextStyle style;
+      style.color = {0.23f, 0.2f, 0.25f, 1};
+      style.size = 1.2f;
+      engine::Text::add_to(t, font, material, lines[i], style);
     }
   }
 

@@ -29,14 +29,12 @@ constexpr engine::Color black{0, 0, 0, 1}, white{1, 1, 1, 1};
 // Render queues of the fonts above the base font's: dot labels, menu texts, menu texts on top.
 constexpr int game_font_queue = 2, menu_font_queue = 7, menu_top_font_queue = 8;
 
-// The built-in font's glyphs; null (logged) when the resource is missing or not a font.
+// The built-in font's glyphs, the same at every rebuild; null (logged) when the resource is missing
+// or not a font.
 engine::FontPtr builtin_glyphs() {
-  const engine::Bundle::Entry* e = engine::resources().entry(font_path);
-  if (!e || e->kind != engine::EntryKind::font) {
-    engine::log_line(std::string("no built-in font ") + font_path + ": texts are not shown");
-    return nullptr;
-  }
-  return engine::Font::load({e->data.begin(), e->data.end()}, font_path);
+  engine::FontPtr font = engine::resources().font(font_path);
+  if (!font) engine::log_line(std::string("no built-in font ") + font_path + ": texts are not shown");
+  return font;
 }
 
 // The same glyphs with an own copy of the material, in another colour and a later render queue.

@@ -1,13 +1,17 @@
 #pragma once
 // A TrueType font and its glyph atlas: one single-channel texture of signed distances, each glyph
 // added the first time a text needs it. Distances keep the edges crisp at any size on screen.
-// Every measure here is in ems; text layout scales them.
+// The common glyphs can come baked by the build (a glyph table and its atlas); the others are then
+// baked into the same atlas's free space. Every measure here is in ems; text layout scales them.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/glyph_table.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 
@@ -22,8 +26,17 @@ class Font {
     bool visible = false;                               // false for blanks (space) and when the atlas is full
   };
 
-  // Null (and a log line) when the bytes are not a TrueType font.
-  static std::shared_ptr<Font> load(std::vector<std::uint8_t> ttf, std::string name);
+  // Glyphs baked ahead of time: their table (glyph_table.h) and the atlas it describes.
+  struct Prebaked {
+    std::string_view table;
+    std::optional<TextureData> atlas;  // empty when it could not be read
+  };
+
+  // Null (and a log line) when the bytes are not a TrueType font. Prebaked glyphs that do not belong
+  // to this font or to this build's way of baking are refused with a log line: every glyph is then
+  // baked at run time.
+  static std::shared_ptr<Font> load(std::vector<std::uint8_t> ttf, std::string name,
+                                    std::optional<Prebaked> prebaked = std::nullopt);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -38,11 +51,16 @@ class Font {
   const TexturePtr& atlas() const { return atlas_; }
   // A material that draws this font: its atlas as distances, white, in the default queue.
   MaterialPtr make_material(std::string name) const;
+  // The table of every glyph baked so far, matching the atlas as it is now.
+  GlyphTable glyph_table() const;
 
  private:
   struct Face;
   Font() = default;
+  // Why the glyphs do not fit this font (empty when they do); takes them when they fit.
+  std::string take_prebaked(Prebaked prebaked);
   Glyph bake(char32_t c);
+  Glyph glyph_from(const GlyphTable::Glyph& baked) const;
   bool place(int width, int height, int& x, int& y);
 
   std::string name_;
@@ -50,6 +68,7 @@ class Font {
   float line_spacing_ = 0, cap_height_ = 0;
   TexturePtr atlas_;
   std::unordered_map<char32_t, Glyph> glyphs_;
+  std::vector<GlyphTable::Glyph> baked_;  // in the order they were baked
   int shelf_x_ = 0, shelf_y_ = 0, shelf_height_ = 0;
   bool full_logged_ = false;
 };

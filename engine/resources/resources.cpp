@@ -87,6 +87,7 @@ void Resources::clear() {
   textures_.clear();
   materials_.clear();
   sounds_.clear();
+  fonts_.clear();
 }
 
 const Bundle::Entry* Resources::entry(std::string_view path) const { return builtin_ ? builtin_->find(path) : nullptr; }
@@ -125,6 +126,27 @@ AudioClipPtr Resources::sound(std::string_view path) {
   AudioClipPtr c = sound_from_entry(entry(path));
   sounds_.emplace(std::string(path), c);
   return c;
+}
+
+FontPtr Resources::font(std::string_view path) {
+  if (auto it = fonts_.find(path); it != fonts_.end()) return it->second;
+  FontPtr f;
+  const Bundle::Entry* e = entry(path);
+  if (e && e->kind == EntryKind::font) {
+    std::optional<Font::Prebaked> prebaked;
+    const std::string name(path);
+    const Bundle::Entry* table = entry(name + "/glyphs");
+    const Bundle::Entry* atlas = entry(name + "/atlas");
+    if (table || atlas) {
+      prebaked.emplace();
+      if (table && table->kind == EntryKind::text)
+        prebaked->table = std::string_view(reinterpret_cast<const char*>(table->data.data()), table->data.size());
+      if (atlas && atlas->kind == EntryKind::texture) prebaked->atlas = decode_texture(atlas->data.data(), atlas->data.size());
+    }
+    f = Font::load({e->data.begin(), e->data.end()}, name, std::move(prebaked));
+  }
+  fonts_.emplace(std::string(path), f);
+  return f;
 }
 
 Resources& resources() {

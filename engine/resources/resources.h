@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/bundles/bundle.h"
+#include "engine/render/font.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -37,6 +38,9 @@ class Resources {
   TexturePtr texture(std::string_view path);
   MaterialPtr material(std::string_view path);
   AudioClipPtr sound(std::string_view path);
+  // One font per path for the whole run, so its glyphs are baked once. The glyphs the build baked
+  // come from "<path>/glyphs" and "<path>/atlas" when the bundle has them.
+  FontPtr font(std::string_view path);
 
  private:
   std::shared_ptr<const Bundle> builtin_;
@@ -44,6 +48,7 @@ class Resources {
   std::map<std::string, TexturePtr, std::less<>> textures_;
   std::map<std::string, MaterialPtr, std::less<>> materials_;
   std::map<std::string, AudioClipPtr, std::less<>> sounds_;
+  std::map<std::string, FontPtr, std::less<>> fonts_;
 };
 
 Resources& resources();

@@ -1,0 +1,52 @@
+#pragma once
+// Where a font's baked glyphs lie in its atlas, as a small text file: the build bakes the common
+// glyphs once and the game starts with them instead of baking them again.
+//
+//   glyphs 1
+//   font <ttf size> <ttf fingerprint, hex>            the font the glyphs were baked from
+//   bake <em pixels> <padding> <edge value> <gap>     how they were baked
+//   atlas <width> <height> <pixel fingerprint, hex>   the atlas they were baked into
+//   shelf <x> <y> <height>                            where the atlas's packer stopped
+//   glyph <code point, hex> <x> <y> <width> <height> <offset x> <offset y>     one line per glyph
+//
+// A glyph's rectangle is in atlas pixels from the bottom left; its offset goes from the pen point on
+// the baseline to the bitmap's top left corner, y down (as the TrueType rasteriser gives it). A blank
+// (the space) has no rectangle: width and height 0.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct GlyphTable {
+  struct Glyph {
+    char32_t code = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    int offset_x = 0, offset_y = 0;
+    bool blank() const { return width == 0 || height == 0; }
+  };
+  struct Settings {
+    int em_pixels = 0, padding = 0, edge = 0, gap = 0;
+    bool operator==(const Settings&) const = default;
+  };
+
+  std::uint64_t font_size = 0, font_fingerprint = 0;
+  Settings settings;
+  int atlas_width = 0, atlas_height = 0;
+  std::uint64_t atlas_fingerprint = 0;
+  int shelf_x = 0, shelf_y = 0, shelf_height = 0;
+  std::vector<Glyph> glyphs;
+};
+
+std::string write_glyph_table(const GlyphTable& table);
+// Nothing when the text is not a whole, consistent table (every rectangle inside the atlas and
+// below the packer's position, no code point twice); then `error` says why.
+std::optional<GlyphTable> parse_glyph_table(std::string_view text, std::string* error = nullptr);
+
+// A quick 64-bit digest of some bytes, to tell whether a table belongs to a font and an atlas.
+std::uint64_t fingerprint(const std::uint8_t* data, std::size_t size);
+
+}  // namespace engine

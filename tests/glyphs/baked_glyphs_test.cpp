@@ -1,0 +1,70 @@
+// The glyphs the build bakes: repeatable, and the game starts with every listed one.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "tools/glyphs/bake_font.h"
+#include "tools/glyphs/char_list.h"
+
+namespace {
+
+const std::string gen_dir = std::string(DOTS_BIN_DIR) + "/gen/builtin/fonts/Arial";
+
+std::vector<std::uint8_t> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::u32string listed_chars() {
+  const auto text = read_file(std::string(DOTS_SOURCE_DIR) + "/assets/fonts/glyphs.txt");
+  auto chars = glyphs::parse_char_list(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+  return chars ? *chars : std::u32string();
+}
+
+TEST(BakedGlyphs, BakingAgainGivesTheBuildsBytes) {
+  const std::u32string chars = listed_chars();
+  ASSERT_FALSE(chars.empty());
+  std::string why;
+  auto baked = glyphs::bake_font(read_file(DOTS_FONT_SOURCE), chars, &why);
+  ASSERT_TRUE(baked) << why;
+  const auto table = read_file(gen_dir + "/glyphs.txt");
+  EXPECT_EQ(baked->table, std::string(table.begin(), table.end()));
+  EXPECT_TRUE(baked->atlas == read_file(gen_dir + "/atlas.tex")) << "the atlas differs from the build's";
+}
+
+TEST(BakedGlyphs, TheGameStartsWithEveryListedGlyphAndOneFont) {
+  engine::clear_log();
+  ASSERT_TRUE(engine::resources().load_builtin(DOTS_ASSET_DIR));
+  engine::FontPtr font = engine::resources().font("fonts/Arial");
+  ASSERT_TRUE(font);
+  EXPECT_TRUE(engine::log_lines().empty()) << engine::log_lines().front();
+  EXPECT_EQ(engine::resources().font("fonts/Arial"), font);
+
+  const auto version = font->atlas()->version;
+  for (char32_t c : listed_chars()) font->glyph(c);
+  EXPECT_EQ(font->atlas()->version, version) << "a listed glyph was baked at run time";
+  EXPECT_TRUE(font->glyph(U'Ж').visible);
+  EXPECT_EQ(engine::resources().font("fonts/none"), nullptr);
+  engine::resources().clear();
+}
+
+TEST(BakedGlyphs, RefusesWhatCannotBeBaked) {
+  const auto ttf = read_file(DOTS_FONT_SOURCE);
+  struct Bad {
+    std::vector<std::uint8_t> ttf;
+    std::u32string chars;
+    const char* why;
+  };
+  engine::set_log_quiet(true);
+  for (const Bad& bad : {Bad{{}, U"A", "not a TrueType font"}, Bad{ttf, U"A\u4E00", "no glyph for U+4E00"}}) {
+    std::string why;
+    EXPECT_FALSE(glyphs::bake_font(bad.ttf, bad.chars, &why));
+    EXPECT_NE(why.find(bad.why), std::string::npos) << why;
+  }
+  engine::set_log_quiet(false);
+}
+
+}  // namespace
