@@ -22,7 +22,6 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::str
   }
   host->fixed_step_ = options.fixed_step;
   host->update_sizes();
-  host->last_tick_ = SDL_GetPerformanceCounter();
   log_line(std::string("desktop: window on the \"") + host->window_->video_driver() + "\" video driver");
   return host;
 }
@@ -66,6 +65,11 @@ float SdlHost::next_frame_step() {
   const double frequency = double(SDL_GetPerformanceFrequency());
   const int rate = time().target_frame_rate > 0 ? time().target_frame_rate : 60;
   const double target = 1.0 / rate;
+  // The first frame runs at once: there is no frame before it to keep a pace with.
+  if (last_tick_ == 0) {
+    last_tick_ = SDL_GetPerformanceCounter();
+    return float(target);
+  }
   double elapsed = double(SDL_GetPerformanceCounter() - last_tick_) / frequency;
   // A still scene swaps nothing, and vsync does not always hold a frame back: sleep the rest.
   if (elapsed < target) {

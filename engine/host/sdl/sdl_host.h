@@ -53,7 +53,7 @@ class SdlHost : public Host {
   std::uint64_t presented_version_ = 0;
   int presented_width_ = 0, presented_height_ = 0;
   long presented_ = 0;
-  std::uint64_t last_tick_ = 0;
+  std::uint64_t last_tick_ = 0;  // when the last frame began; 0 before the first
   bool pointer_shown_ = true;
 };
 
