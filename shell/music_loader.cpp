@@ -9,25 +9,23 @@
 
 namespace {
 constexpr float initial_music_volume = 0.26f;
-// Longest the music waits for the first page (a page that cannot be shown must not keep it silent).
+// The music comes once the first page has had the screen to itself for a moment (its dots grow in
+// meanwhile), but never later than this after the start: a page that cannot be shown must not
+// keep it silent.
+constexpr float page_first_seconds = 0.5f;
 constexpr float longest_wait_seconds = 2;
 }  // namespace
 
 void MusicLoader::start() {
   auto self = handle<MusicLoader>();
-  float waited = 0;
-  bool page_drawn = false;
-  object().scene().start_task(this, [self, waited, page_drawn]() mutable -> engine::Wait {
+  float waited = 0, page_seconds = 0;
+  object().scene().start_task(this, [self, waited, page_seconds]() mutable -> engine::Wait {
     MusicLoader* loader = self.get();
     if (!loader) return engine::Wait::done();
     PageLoader* page = appg::page.get();
-    const bool page_built = page && !page->destroyed();
-    // The page built in a frame is drawn at that frame's end: the music comes a frame later.
-    if (!page_drawn && waited < longest_wait_seconds) {
-      page_drawn = page_built;
-      waited += engine::time().unscaled_delta_time;
-      return engine::Wait::frame();
-    }
+    if (page && !page->destroyed()) page_seconds += engine::time().unscaled_delta_time;
+    waited += engine::time().unscaled_delta_time;
+    if (page_seconds < page_first_seconds && waited < longest_wait_seconds) return engine::Wait::frame();
     loader->load_bundle();
     return engine::Wait::done();
   });

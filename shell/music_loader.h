@@ -9,7 +9,8 @@ class MusicLoader : public BundleLoader {
   engine::AudioSource* audio_source = nullptr;
 
   std::string name() override { return "music.bndl"; }
-  // The music is read once the first page is on screen, and decoded beside the frames (a minute
+  // The music is read once the first page has been on screen a moment, and decoded beside the
+  // frames (a minute
   // of music takes tens of milliseconds), so it never delays the page nor stutters its animation.
   void start() override;
   void post_load() override;

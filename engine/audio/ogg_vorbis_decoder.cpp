@@ -47,6 +47,9 @@ std::optional<AudioClip> decode_ogg_vorbis(const std::uint8_t* data, std::size_t
   clip.channels = info.channels;
 
   const std::size_t max_samples = std::size_t(clip.sample_rate) * max_clip_seconds * std::size_t(clip.channels);
+  // The stream's own length, when it tells it, sizes the clip once (a minute of music is megabytes).
+  const std::size_t told = std::size_t(stb_vorbis_stream_length_in_samples(decoder.get())) * std::size_t(clip.channels);
+  clip.samples.reserve(std::min(told, max_samples));
   // Floats, converted here: stb's own conversion to 16 bits overflows on damaged streams.
   std::vector<float> chunk(std::size_t(frames_per_read) * std::size_t(clip.channels));
   for (;;) {

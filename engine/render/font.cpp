@@ -1,4 +1,3 @@
-#include "/tmp/st.h"
 #include "engine/render/font.h"
 
 #include <algorithm>
@@ -142,7 +141,6 @@ GlyphTable Font::glyph_table() const {
 }
 
 Font::Glyph Font::bake(char32_t c) {
-  StT st("bake");
   const stbtt_fontinfo& info = face_->info;
   const int index = stbtt_FindGlyphIndex(&info, int(c));  // 0: the font's missing-glyph box
   GlyphTable::Glyph baked{c};

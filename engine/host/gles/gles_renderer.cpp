@@ -2,13 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <string>
-static std::string rss(){std::ifstream f("/proc/self/status");std::string l,r;while(std::getline(f,l)) if(l.rfind("VmRSS",0)==0) r=l.substr(l.find_first_not_of(" \t",6));return r;}
-static double tnow(){return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count()*1000;}
 
 #include "engine/core/log.h"
 #include "engine/host/gles/gles_program.h"
@@ -147,7 +140,6 @@ void Renderer::draw(const RenderFrame& frame, int width, int height) {
     glDrawElements(GL_TRIANGLES, GLsizei(batch.index_count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(std::uintptr_t(batch.first_index) * sizeof(std::uint32_t)));
   }
-  fprintf(stderr,"draw end rss %s\n",rss().c_str()); glFinish(); fprintf(stderr,"finish rss %s\n",rss().c_str());
   glBindVertexArray(0);
 }
 
@@ -169,9 +161,7 @@ void Renderer::bind_texture(const TexturePtr& texture, SampleMode mode) {
 
 void Renderer::upload(const TexturePtr& shared, SampleMode mode) {
   Texture& texture = *shared;
-  double T0=tnow(); std::string R0=rss();
   texture.load_pixels();
-  double T1=tnow();
   texture.gpu_version = texture.version;
   const TextureData& d = texture.data;
   const std::size_t expected = std::size_t(d.width) * d.height * bytes_per_pixel(d.format);
@@ -190,17 +180,12 @@ void Renderer::upload(const TexturePtr& shared, SampleMode mode) {
   glBindTexture(GL_TEXTURE_2D, texture.gpu_handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const bool rgba = d.format == PixelFormat::rgba8;
-  const bool mipmaps = mode != SampleMode::distance_field && std::max(d.width, d.height) >= mipmap_min_side;
-  int nl=1; if(mipmaps){ for(unsigned m=std::max(d.width,d.height); m>1; m/=2) ++nl; }
-  if(getenv("STORAGE")) glTexStorage2D(GL_TEXTURE_2D, nl, rgba ? GL_RGBA8 : GL_R8, d.width, d.height);
   auto upload_level = [&](GLint level, const TextureData& t) {
-    if(getenv("STORAGE")) glTexSubImage2D(GL_TEXTURE_2D, level, 0,0,GLsizei(t.width), GLsizei(t.height), rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, t.pixels.data()); else
     glTexImage2D(GL_TEXTURE_2D, level, rgba ? GL_RGBA8 : GL_R8, GLsizei(t.width), GLsizei(t.height), 0,
                  rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, t.pixels.data());
   };
-  fprintf(stderr,"before l0 rss %s\n",rss().c_str());
   upload_level(0, d);
-  fprintf(stderr,"after l0 rss %s\n",rss().c_str());
+  const bool mipmaps = mode != SampleMode::distance_field && std::max(d.width, d.height) >= mipmap_min_side;
   if (mipmaps) {
     // The chain is averaged here rather than by the driver (see mip_levels.h).
     TextureData level = half_size(d);
@@ -211,12 +196,10 @@ void Renderer::upload(const TexturePtr& shared, SampleMode mode) {
     }
   }
   set_sampling(mipmaps);
-  fprintf(stderr,"TEX %s %ux%u decode %.1f upload %.1f at %.1f rss %s -> %s\n",texture.name.c_str(),d.width,d.height,T1-T0,tnow()-T1,tnow(),R0.c_str(),rss().c_str());
   if (!texture.keep_pixels) {
     texture.data.pixels.clear();
     texture.data.pixels.shrink_to_fit();
   }
-  fprintf(stderr,"after free rss %s\n",rss().c_str());
 }
 
 void Renderer::release_gone_textures() {
