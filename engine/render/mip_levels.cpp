@@ -40,11 +40,9 @@ TextureData half_size(const TextureData& src) {
   return dst;
 }
 
-std::vector<TextureData> levels_to_store(TextureData level0) {
+std::vector<TextureData> mip_chain(TextureData level0) {
   std::vector<TextureData> levels;
-  const bool chain = wants_mipmaps(level0.width, level0.height);
   levels.push_back(std::move(level0));
-  if (!chain) return levels;
   while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(half_size(levels.back()));
   return levels;
 }

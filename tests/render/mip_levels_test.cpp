@@ -39,15 +39,12 @@ TEST(MipLevels, SizesHalveDownToOneTexelWhateverTheShape) {
   }
 }
 
-TEST(MipLevels, FilesCarryTheChainOfPicturesTheRendererMipmaps) {
-  struct Case { std::uint32_t w, h; std::size_t levels; } cases[] = {{255, 255, 1}, {256, 1, 9}, {1, 300, 9}, {8, 8, 1}};
-  for (const auto& c : cases) {
-    const auto levels = engine::levels_to_store(picture(c.w, c.h, engine::PixelFormat::a8, std::vector<std::uint8_t>(c.w * c.h, 7)));
-    ASSERT_EQ(levels.size(), c.levels) << c.w << "x" << c.h;
-    EXPECT_EQ(levels.size() > 1, engine::wants_mipmaps(c.w, c.h)) << "the renderer's rule";
-    EXPECT_EQ(levels.size(), c.levels == 1 ? 1 : engine::full_chain_levels(c.w, c.h));
-    for (std::size_t i = 1; i < levels.size(); ++i) EXPECT_EQ(levels[i].pixels, engine::half_size(levels[i - 1]).pixels);
-  }
+TEST(MipLevels, ChainIsEachLevelHalvedFromTheOneBefore) {
+  const auto chain = engine::mip_chain(picture(5, 2, engine::PixelFormat::a8, {0, 40, 80, 120, 160, 200, 240, 0, 40, 80}));
+  ASSERT_EQ(chain.size(), engine::full_chain_levels(5, 2));
+  EXPECT_EQ(chain[0].pixels.size(), 10u) << "level 0 as given";
+  for (std::size_t i = 1; i < chain.size(); ++i) EXPECT_EQ(chain[i].pixels, engine::half_size(chain[i - 1]).pixels);
+  EXPECT_EQ(engine::mip_chain(picture(1, 1, engine::PixelFormat::a8, {9})).size(), 1u);
 }
 
 }  // namespace

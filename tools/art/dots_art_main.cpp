@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
       const ArtImage& image = images[i];
       RenderedImage result = render_image(image, options.art_dir);
       const std::filesystem::path file = options.out_dir + "/" + image.bundle + "/" + image.path + ".tex";
-      const bool written = write_file(file, engine::encode_texture(engine::levels_to_store(std::move(result.texture))));
+      const bool written = write_file(file, engine::encode_texture(engine::mip_chain(std::move(result.texture))));
       std::lock_guard<std::mutex> lock(log);
       for (const std::string& m : result.missing) std::fprintf(stderr, "dots-art: no source %s\n", m.c_str());
       for (const std::string& p : result.problems) std::fprintf(stderr, "dots-art: %s\n", p.c_str());

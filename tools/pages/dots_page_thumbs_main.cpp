@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   for (const auto& [look, name] : atlases) {
     std::string error;
     auto atlas = pages::thumbnail_atlas(sources, look, &error);
-    if (!atlas || !pages::write_file(out_dir + "/" + name, engine::encode_texture(engine::levels_to_store(std::move(*atlas))))) {
+    if (!atlas || !pages::write_file(out_dir + "/" + name, engine::encode_texture(engine::mip_chain(std::move(*atlas))))) {
       std::fprintf(stderr, "%s: %s\n", name, atlas ? "cannot write" : error.c_str());
       return 1;
     }

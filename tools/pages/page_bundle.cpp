@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::uint8_t> bytes_of(const std::string& text) { return {text.begin(), text.end()}; }
 std::vector<std::uint8_t> texture_file(engine::TextureData picture) {
-  return engine::encode_texture(engine::levels_to_store(std::move(picture)));
+  return engine::encode_texture(engine::mip_chain(std::move(picture)));
 }
 
 }  // namespace

@@ -85,11 +85,16 @@ Renderer::Renderer() {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(RenderVertex, r)));
   glBindVertexArray(0);
 
-  const std::uint8_t white[4] = {255, 255, 255, 255};
+  // What untextured things and broken textures draw with. Sampled like every colour texture,
+  // through a chain, so it needs no shader variant of its own (see mip_levels.h): 2 x 2, because a
+  // 1 x 1 picture has no second level and would be a state of its own.
+  const std::vector<std::uint8_t> white(2 * 2 * 4, 255);
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  set_sampling(false);
+  glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, 2, 2);
+  sub_image(0, 0, 2, 2, PixelFormat::rgba8, white.data());
+  sub_image(1, 0, 1, 1, PixelFormat::rgba8, white.data());
+  set_sampling(true);
 }
 
 Renderer::~Renderer() {
@@ -170,9 +175,9 @@ void Renderer::upload(const TexturePtr& shared, SampleMode mode) {
       texture.gpu_version = texture.version;  // damaged (and logged): drawn white from now on
       return;
     }
-    if (reader->levels() > 1 || !wants_mipmaps(reader->width(), reader->height())) {
+    if (!colour || reader->levels() == full_chain_levels(reader->width(), reader->height())) {
       texture.gpu_version = texture.version;
-      upload_file(shared, *reader, colour && reader->levels() > 1);
+      upload_file(shared, *reader, colour);
       return;
     }
     // A file without the chain it needs (written before files carried one): decoded whole.
@@ -215,19 +220,16 @@ void Renderer::upload_pixels(const TexturePtr& shared, bool colour) {
     log_line("renderer: texture \"" + shared->name + "\" has no pixels to show");
     return;
   }
-  const bool mipmaps = colour && wants_mipmaps(d.width, d.height);
-  if (!make_storage(shared, mipmaps ? full_chain_levels(d.width, d.height) : 1)) return;
+  const std::uint32_t levels = colour ? full_chain_levels(d.width, d.height) : 1;
+  if (!make_storage(shared, levels)) return;
   sub_image(0, 0, d.width, d.height, d.format, d.pixels.data());
-  if (mipmaps) {
-    // The chain is averaged here rather than by the driver (see mip_levels.h).
-    TextureData level = half_size(d);
-    for (GLint i = 1;; ++i) {
-      sub_image(i, 0, level.width, level.height, level.format, level.pixels.data());
-      if (level.width == 1 && level.height == 1) break;
-      level = half_size(level);
-    }
+  // The chain is averaged here rather than by the driver (see mip_levels.h).
+  TextureData level;
+  for (std::uint32_t i = 1; i < levels; ++i) {
+    level = half_size(i == 1 ? d : level);
+    sub_image(GLint(i), 0, level.width, level.height, level.format, level.pixels.data());
   }
-  set_sampling(mipmaps);
+  set_sampling(colour);
 }
 
 bool Renderer::make_storage(const TexturePtr& shared, std::uint32_t levels) {

@@ -48,7 +48,7 @@ class Renderer {
   void upload(const TexturePtr& texture, SampleMode mode);
   // A texture file, level by level and band by band, straight into GL storage.
   void upload_file(const TexturePtr& texture, TextureReader& reader, bool mipmaps);
-  // The texture's decoded pixels, with the chain averaged here when it wants one.
+  // The texture's decoded pixels, with the chain averaged here for a colour texture.
   void upload_pixels(const TexturePtr& texture, bool colour);
   // Binds storage of the texture's size and format with `levels` levels, reusing what it holds
   // when that has this shape; false when the GPU cannot hold it.
