@@ -87,7 +87,6 @@ class TextureReader {
   std::uint32_t width_ = 0, height_ = 0, levels_ = 1;
   PixelFormat format_ = PixelFormat::rgba8;
   std::uint32_t single_level_encoding_ = 0;  // versions 1 and 2 give it in the header
-  std::size_t levels_start_ = 0;
   // Where reading stands: the level, its row, its encoding, and the record being expanded (a run
   // of one value or a literal stretch), which may go on into the next band.
   std::uint32_t level_ = 0, row_ = 0, encoding_ = 0;
