@@ -1,4 +1,6 @@
 // The desktop build shows the game in an SDL window.
+#include <future>
+
 #include "engine/audio/audio_output.h"
 #include "engine/host/openal/openal_audio.h"
 #include "engine/host/sdl/sdl_host.h"
@@ -19,9 +21,12 @@ std::unique_ptr<engine::Host> open_window_host(const Options& o, std::string& er
   h.window.offscreen = !display;
   // Screenshots and scripted runs step time exactly, so they repeat frame for frame.
   if (!o.screenshot.empty() || o.dt_given || !o.script.empty()) h.fixed_step = o.dt;
+  // The sound device opens on a helper thread while the window opens here: each takes tens of
+  // milliseconds, mostly waiting on the system. No sound device is silence and one log line.
+  auto audio = std::async(std::launch::async, engine::open_openal_audio);
   auto host = engine::sdl::SdlHost::create(h, error);
-  // No sound device is silence and one log line, never a failure.
-  if (host) engine::set_audio_output(engine::open_openal_audio());
+  auto output = audio.get();
+  if (host) engine::set_audio_output(std::move(output));
   return host;
 }
 

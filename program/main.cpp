@@ -15,6 +15,7 @@
 #include "program/options.h"
 #include "program/demo_player.h"
 #include "program/probe_scene.h"
+#include "program/process_memory.h"
 #include "program/render_scene.h"
 #include "program/widgets_scene.h"
 #include "program/run_loop.h"
@@ -53,6 +54,7 @@ std::string program_dir(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  program::return_big_buffers_when_freed();
   const std::vector<std::string> args(argv + 1, argv + argc);
   program::ParseResult parsed = program::parse_options(args);
   if (!parsed.error.empty()) {

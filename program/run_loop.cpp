@@ -1,6 +1,12 @@
 #include "program/run_loop.h"
 
 #include <vector>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+static std::string memline(){std::ifstream f("/proc/self/status");std::string l,r;while(std::getline(f,l)) if(l.rfind("VmRSS",0)==0||l.rfind("VmHWM",0)==0) r+=l.substr(0,5)+l.substr(l.find_first_not_of(" \t",6))+" ";return r;}
+static double tnow3(){return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count()*1000;}
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/app_control.h"
@@ -51,11 +57,14 @@ bool run_frame(engine::Host& host, engine::Scene& scene, engine::Input& input, L
     if (!apply_host_event(e, scene, input)) quit = true;
   if (quit) return false;
   const float step = host.next_frame_step();
+  double a=tnow3();
   scene.frame(step, input);
+  double b=tnow3();
   // The ears are where the camera is; finished one-shots give back what they held.
   if (engine::Camera* cam = scene.main_camera()) engine::audio_output().set_listener(cam->object().world_position());
   engine::audio_output().update(step);
   host.present(scene);
+  fprintf(stderr,"F%ld frame %.1f present %.1f at %.1f %s\n",frames,b-a,tnow3()-b,tnow3(),memline().c_str());
   ++frames;
   return !engine::quit_requested() && (limits.frames < 0 || frames < limits.frames);
 }

@@ -14,3 +14,7 @@ if command -v xvfb-run > /dev/null && [ -x "$build/bench/window/bare_window" ]; 
   echo "== window"
   bash "$(dirname "$0")/bench-window.sh" "$build" 10
 fi
+if command -v Xvfb > /dev/null && [ -x "$build/bench/window/bare_window" ]; then
+  echo "== start-up"
+  bash "$(dirname "$0")/bench-startup.sh" "$build" 9
+fi

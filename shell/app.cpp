@@ -57,8 +57,14 @@ constexpr float picture_w = 45.1644f, picture_h = 39.8124f, picture_z = -51.587f
 constexpr engine::Vec3 level_position{-22.787f, -20.087f, -51.121f};
 constexpr int raycast_layer = 8;
 
-// The background picture: 2048 x 2048 texture, picture in its upper 2048 x 1152.
+// The background is fitted in the coordinates of a 2048 x 2048 layout whose upper 2048 x 1152 is the
+// picture. The game's file holds only that picture (nothing below it is ever shown), so the fitted
+// rectangle is then taken into the file's own coordinates.
 constexpr float bg_side = 2048, bg_picture_h = 1152, bg_picture_bottom = 0.4375f, wide_ratio = 16.0f / 9.0f;
+
+void layout_to_picture_file(float uv[4]) {
+  for (int v : {1, 3}) uv[v] = (uv[v] - bg_picture_bottom) / (1 - bg_picture_bottom);
+}
 
 }  // namespace
 
@@ -124,6 +130,7 @@ void app::fit_to_screen() {
   if (auto* c = fon->get<engine::Collider>(); c && !c->mesh) l::addColMesh(*fon, plane);
   float uv[4];
   background_uv(x, y, uv);
+  layout_to_picture_file(uv);
   l::uv_qremap(*fon, uv);
 }
 

@@ -32,7 +32,7 @@ class app : public appg {
   void fit_to_screen() override;
   const char* type_name() const override { return "app"; }
 
-  // The background's texture rectangle for a view of half-extents x by y (the picture fills the
-  // upper 2048 x 1152 of its 2048 x 2048 texture).
+  // The background's rectangle for a view of half-extents x by y, in the coordinates of a
+  // 2048 x 2048 layout whose upper 2048 x 1152 is the picture.
   static void background_uv(float x, float y, float out[4]);
 };

@@ -50,7 +50,8 @@ std::optional<std::string> read_table(ByteReader& r, std::uint32_t count, std::v
 
 }  // namespace
 
-std::optional<Bundle> Bundle::parse(std::vector<std::uint8_t> bytes, std::string* error) {
+std::optional<Bundle> Bundle::parse(std::shared_ptr<const FileBytes> storage, std::string* error) {
+  const std::span<const std::uint8_t> bytes = storage ? storage->bytes() : std::span<const std::uint8_t>();
   auto reject = [&](std::string why) {
     if (error) *error = std::move(why);
     return std::optional<Bundle>();
@@ -93,10 +94,9 @@ std::optional<Bundle> Bundle::parse(std::vector<std::uint8_t> bytes, std::string
                                        [&](std::uint32_t a, std::uint32_t b) { return entries[a].name == entries[b].name; });
   if (same != bundle.by_name_.end()) return reject("duplicate entry name " + quoted(entries[*same].name));
 
-  // The entries' spans point into the buffer, which moves with the bundle from here on.
-  bundle.bytes_ = std::move(bytes);
-  for (std::size_t i = 0; i < spans.size(); ++i)
-    bundle.entries_[i].data = std::span<const std::uint8_t>(bundle.bytes_.data() + spans[i].offset, spans[i].size);
+  // The entries' spans point into the shared bytes, which the bundle keeps.
+  bundle.storage_ = std::move(storage);
+  for (std::size_t i = 0; i < spans.size(); ++i) bundle.entries_[i].data = bytes.subspan(spans[i].offset, spans[i].size);
   return bundle;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// An asset bundle, read whole from memory: a list of named entries, each a kind and a span of bytes.
-// parse() checks the entire file before anything can be looked up, so a damaged or foreign bundle
+// An asset bundle over a file's bytes (engine/files/file_bytes.h): a list of named entries, each a
+// kind and a span of bytes. parse() checks the entire file before anything can be looked up, so a damaged or foreign bundle
 // is refused with a reason instead of being half-read. Layout: bundle_format.h.
 #include <cstdint>
 #include <optional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/bundles/bundle_format.h"
+#include "engine/files/file_bytes.h"
 
 namespace engine {
 
@@ -23,9 +24,12 @@ class Bundle {
 
   // The bundle in `bytes`, or nothing when they are not a valid bundle; then `error` (when given)
   // says why, in words fit for "bundle <name> rejected: <reason>".
-  static std::optional<Bundle> parse(std::vector<std::uint8_t> bytes, std::string* error = nullptr);
+  static std::optional<Bundle> parse(std::shared_ptr<const FileBytes> bytes, std::string* error = nullptr);
+  static std::optional<Bundle> parse(std::vector<std::uint8_t> bytes, std::string* error = nullptr) {
+    return parse(FileBytes::own(std::move(bytes)), error);
+  }
 
-  // Moving keeps the entries' spans valid (the buffer moves with them); copying would not.
+  // Moving keeps the entries' spans valid (the bytes are shared, not copied); copying is not needed.
   Bundle(Bundle&&) = default;
   Bundle& operator=(Bundle&&) = default;
   Bundle(const Bundle&) = delete;
@@ -40,7 +44,7 @@ class Bundle {
  private:
   Bundle() = default;
 
-  std::vector<std::uint8_t> bytes_;
+  std::shared_ptr<const FileBytes> storage_;
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> by_name_;  // indices into entries_, sorted by name
 };

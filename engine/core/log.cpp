@@ -1,13 +1,16 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 // Enough for a long session's worth of lines; older ones are dropped first.
 constexpr std::size_t max_kept_lines = 4096;
 
+// Lines may come from a helper thread (the sound device opens beside the window).
 struct LogState {
+  std::mutex mutex;
   std::vector<std::string> lines;
   bool quiet = false;
 };
@@ -19,6 +22,7 @@ LogState& state() {
 
 void log_line(std::string line) {
   auto& s = state();
+  const std::lock_guard<std::mutex> lock(s.mutex);
   if (!s.quiet) std::fprintf(stderr, "%s\n", line.c_str());
   if (s.lines.size() >= max_kept_lines) s.lines.erase(s.lines.begin(), s.lines.begin() + max_kept_lines / 4);
   s.lines.push_back(std::move(line));

@@ -9,6 +9,7 @@ void PrefsStore::open(std::string path) {
   path_ = std::move(path);
   delete_all();
   unusable_file_in_place_ = false;
+  on_disk_.reset();
   if (!files::exists(path_)) return;
 
   std::string error;
@@ -23,6 +24,7 @@ void PrefsStore::open(std::string path) {
     return;
   }
   entries_ = std::move(decoded.entries);
+  on_disk_.emplace(bytes->begin(), bytes->end());
   index_.reserve(entries_.size());
   for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].key, i);
 }
@@ -82,12 +84,16 @@ bool PrefsStore::write_to_disk() {
   }
   if (unusable_file_in_place_ && !set_damaged_file_aside("found unusable when opened")) return false;
   auto bytes = store_format::encode(entries_);
+  // Saving what the file already holds would only wear the disk (and cost two flushes).
+  if (on_disk_ && *on_disk_ == bytes && files::exists(path_)) return true;
   std::string error;
   if (!files::write_file_atomic(path_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                                 error)) {
     log_line("Impossible to save the preferences store: " + error);
+    on_disk_.reset();
     return false;
   }
+  on_disk_ = std::move(bytes);
   return true;
 }
 

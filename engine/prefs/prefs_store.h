@@ -35,7 +35,8 @@ class PrefsStore {
 
   // Replaces the file by the current contents, atomically: afterwards the file holds either the
   // previous contents or these. A failure (full disk, read-only folder, no file bound) is logged and
-  // returns false, leaving the previous file whole.
+  // returns false, leaving the previous file whole. When the file already holds exactly these
+  // contents (as read or last written by this store) nothing is written.
   bool write_to_disk();
 
   const std::vector<PrefsEntry>& entries() const { return entries_; }
@@ -50,6 +51,8 @@ class PrefsStore {
   std::unordered_map<std::string, std::size_t> index_;  // key -> position in entries_
   // An unusable file that could not be renamed aside is still at path_; writing would destroy it.
   bool unusable_file_in_place_ = false;
+  // The bytes the file is known to hold: read by open() or written by write_to_disk().
+  std::optional<std::vector<std::uint8_t>> on_disk_;
 };
 
 }  // namespace engine

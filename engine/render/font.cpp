@@ -1,3 +1,4 @@
+#include "/tmp/st.h"
 #include "engine/render/font.h"
 
 #include <algorithm>
@@ -83,6 +84,7 @@ MaterialPtr Font::make_material(std::string name) const {
 }
 
 Font::Glyph Font::bake(char32_t c) {
+  StT st("bake");
   const stbtt_fontinfo& info = face_->info;
   const int index = stbtt_FindGlyphIndex(&info, int(c));  // 0: the font's missing-glyph box
   Glyph g;

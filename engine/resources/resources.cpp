@@ -26,13 +26,13 @@ std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path
 }
 
 std::optional<Bundle> load_bundle_file(const std::string& path, const std::string& name) {
-  auto bytes = read_whole_file(path);
+  std::string why;
+  auto bytes = FileBytes::open(path, why);
   if (!bytes) {
-    log_line("bundle " + name + " rejected: cannot read " + path);
+    log_line("bundle " + name + " rejected: " + why);
     return std::nullopt;
   }
-  std::string why;
-  auto b = Bundle::parse(std::move(*bytes), &why);
+  auto b = Bundle::parse(std::move(bytes), &why);
   if (!b) log_line("bundle " + name + " rejected: " + why);
   return b;
 }

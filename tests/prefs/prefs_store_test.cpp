@@ -12,11 +12,19 @@
 #if !defined(__EMSCRIPTEN__)
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 using engine::PrefsEntry;
+
+#if !defined(__EMSCRIPTEN__)
+static ino_t file_inode(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+#endif
 using engine::PrefsStore;
 
 namespace {
@@ -82,6 +90,38 @@ TEST_F(PrefsStoreTest, SameSettingsGiveSameBytes) {
   }
   EXPECT_EQ(file_bytes(dir.file("a")), file_bytes(dir.file("b")));
 }
+
+#if !defined(__EMSCRIPTEN__)
+// A save that would write what the file holds leaves the file alone: the same inode, no rename.
+TEST_F(PrefsStoreTest, OnlyChangedContentsAreWritten) {
+  auto inode = [&] { return file_inode(path()); };
+  PrefsStore store;
+  store.open(path());
+  store.set_int("x", 1);
+  ASSERT_TRUE(store.write_to_disk());
+  const auto first = inode();
+
+  store.delete_all();
+  store.set_int("x", 1);  // built afresh, the same contents
+  ASSERT_TRUE(store.write_to_disk());
+  EXPECT_EQ(inode(), first) << "unchanged contents were written again";
+
+  PrefsStore reopened;  // a store read from the file knows what it holds too
+  reopened.open(path());
+  ASSERT_TRUE(reopened.write_to_disk());
+  EXPECT_EQ(inode(), first);
+
+  reopened.set_int("x", 2);
+  ASSERT_TRUE(reopened.write_to_disk());
+  EXPECT_NE(inode(), first);
+
+  std::filesystem::remove(path());  // gone behind the store's back: written again, unchanged or not
+  ASSERT_TRUE(reopened.write_to_disk());
+  PrefsStore check;
+  check.open(path());
+  EXPECT_EQ(check.entries(), reopened.entries());
+}
+#endif
 
 TEST_F(PrefsStoreTest, AStoreWithoutFileRefusesToWrite) {
   PrefsStore store;

@@ -1,7 +1,6 @@
 #include "tests/synth/measure.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include "engine/audio/audio_clip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,19 +57,15 @@ std::vector<std::uint8_t> read_bytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::optional<Decoded> decode_ogg(const std::vector<std::uint8_t>& bytes) {
-  int error = 0;
-  stb_vorbis* vorbis = stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, nullptr);
-  if (!vorbis) return std::nullopt;
-  const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+std::optional<Decoded> decode_for_game(const std::vector<std::uint8_t>& bytes) {
+  const auto clip = engine::decode_audio(bytes.data(), bytes.size());
+  if (!clip) return std::nullopt;
   Decoded decoded;
-  decoded.channels = info.channels;
-  decoded.sample_rate = int(info.sample_rate);
-  decoded.samples.resize(stb_vorbis_stream_length_in_samples(vorbis));
-  float* channels[] = {decoded.samples.data()};
-  const int got = stb_vorbis_get_samples_float(vorbis, 1, channels, int(decoded.samples.size()));
-  stb_vorbis_close(vorbis);
-  decoded.samples.resize(std::size_t(std::max(got, 0)));
+  decoded.channels = clip->channels;
+  decoded.sample_rate = clip->sample_rate;
+  constexpr float full_scale = 32768.0f;
+  for (std::size_t i = 0; i < clip->samples.size(); i += std::size_t(clip->channels))
+    decoded.samples.push_back(float(clip->samples[i]) / full_scale);
   return decoded;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Decoding the game's Ogg files and measuring them the way a listener would judge them; written
+// Decoding the game's sound files, as the game decodes them, and measuring them the way a listener would judge them; written
 // apart from the synthesizer so that the tests do not simply repeat its own sums.
 #include <cstdint>
 #include <optional>
@@ -15,7 +15,7 @@ struct Decoded {
 };
 
 std::vector<std::uint8_t> read_bytes(const std::string& path);
-std::optional<Decoded> decode_ogg(const std::vector<std::uint8_t>& bytes);
+std::optional<Decoded> decode_for_game(const std::vector<std::uint8_t>& bytes);
 
 double db(double linear);
 double peak(const std::vector<float>& x);

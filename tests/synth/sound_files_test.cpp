@@ -20,16 +20,16 @@ const char* const effects[] = {"button", "banka", "dot1", "dot2", "dot3", "dot4"
 
 std::string built_path(const std::string& name) {
   const std::string gen = DOTS_SOUND_GEN_DIR;
-  return name == "music" ? gen + "/music/music.ogg" : gen + "/builtin/sound.pak/" + name + ".ogg";
+  return name == "music" ? gen + "/music/music.ogg" : gen + "/builtin/sound.pak/" + name + ".wav";
 }
 
 std::string recipe_path(const std::string& name) { return std::string(DOTS_SOUND_RECIPE_DIR) + "/" + name + ".txt"; }
 
 synth_test::Decoded built(const std::string& name) {
   const auto bytes = synth_test::read_bytes(built_path(name));
-  const auto decoded = synth_test::decode_ogg(bytes);
+  const auto decoded = synth_test::decode_for_game(bytes);
   if (!decoded) {
-    ADD_FAILURE() << built_path(name) << " is missing or is not Ogg Vorbis";
+    ADD_FAILURE() << built_path(name) << " is missing or the game cannot decode it";
     return {};
   }
   EXPECT_EQ(decoded->channels, 1) << name;

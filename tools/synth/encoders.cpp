@@ -3,6 +3,7 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -115,35 +116,30 @@ std::vector<std::uint8_t> encode_ogg(const std::vector<float>& samples, float qu
 }
 
 std::vector<std::uint8_t> encode_wav(const std::vector<float>& samples) {
-  constexpr std::uint16_t ieee_float = 3;
+  constexpr std::uint16_t pcm = 1;
   constexpr std::uint16_t channels = 1;
-  constexpr std::uint16_t bytes_per_sample = sizeof(float);
-  constexpr std::uint32_t fmt_size = 18;   // with an empty extension, as float WAV asks
-  constexpr std::uint32_t fact_size = 4;
+  constexpr std::uint16_t bytes_per_sample = 2;
+  constexpr std::uint32_t fmt_size = 16;
+  constexpr float full_scale = 32767.0f;
   const auto data_size = std::uint32_t(samples.size() * bytes_per_sample);
 
   std::vector<std::uint8_t> out;
   put_tag(out, "RIFF");
-  put_u32(out, 4 + (8 + fmt_size) + (8 + fact_size) + (8 + data_size));
+  put_u32(out, 4 + (8 + fmt_size) + (8 + data_size));
   put_tag(out, "WAVE");
   put_tag(out, "fmt ");
   put_u32(out, fmt_size);
-  put_u16(out, ieee_float);
+  put_u16(out, pcm);
   put_u16(out, channels);
   put_u32(out, sample_rate);
   put_u32(out, sample_rate * channels * bytes_per_sample);
   put_u16(out, channels * bytes_per_sample);
   put_u16(out, 8 * bytes_per_sample);
-  put_u16(out, 0);
-  put_tag(out, "fact");
-  put_u32(out, fact_size);
-  put_u32(out, std::uint32_t(samples.size()));
   put_tag(out, "data");
   put_u32(out, data_size);
   for (const float s : samples) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &s, sizeof bits);
-    put_u32(out, bits);
+    const float scaled = std::round(std::clamp(s, -1.0f, 1.0f) * full_scale);
+    put_u16(out, std::uint16_t(std::int16_t(scaled)));
   }
   return out;
 }

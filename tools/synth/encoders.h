@@ -1,6 +1,6 @@
 #pragma once
-// Mono 44.1 kHz samples to file bytes: Ogg Vorbis for the game, 32-bit float WAV for inspection.
-// The same samples always give the same bytes (the Ogg stream has a fixed serial number).
+// Mono 44.1 kHz samples to file bytes: Ogg Vorbis, or 16-bit PCM WAV (samples beyond full scale are
+// clipped there). The same samples always give the same bytes (the Ogg stream has a fixed serial number).
 #include <cstdint>
 #include <vector>
 

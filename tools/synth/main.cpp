@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     std::size_t ogg_bytes = 0;
     for (std::size_t i = 1; i < args.size(); ++i) {
       const bool ogg = std::filesystem::path(args[i]).extension() == ".ogg";
-      const std::vector<std::uint8_t> bytes = ogg ? synth::encode_for_game(sound) : synth::encode_wav(sound.samples);
+      const std::vector<std::uint8_t> bytes =
+          ogg ? synth::encode_ogg(sound.samples, synth::level_target(sound.level).vorbis_quality) : synth::encode_wav(sound.samples);
       if (ogg) ogg_bytes = bytes.size();
       if (!write_file(args[i], bytes)) {
         std::cerr << "dots-synth: cannot write " << args[i] << "\n";

@@ -16,6 +16,7 @@ Sound synthesize(const Recipe& recipe) {
 }
 
 std::vector<std::uint8_t> encode_for_game(const Sound& sound) {
+  if (sound.level == Level::effect) return encode_wav(sound.samples);
   return encode_ogg(sound.samples, level_target(sound.level).vorbis_quality);
 }
 

@@ -16,7 +16,8 @@ struct Sound {
 
 Sound synthesize(const Recipe& recipe);
 
-// The game's file: Ogg Vorbis at the quality of the sound's level.
+// The game's file. Effects are short and play at a touch: 16-bit WAV, ready without decoding.
+// The music is long and loads after the first page: Ogg Vorbis at the quality of its level.
 std::vector<std::uint8_t> encode_for_game(const Sound& sound);
 
 }  // namespace synth

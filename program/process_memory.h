@@ -1,0 +1,10 @@
+#pragma once
+// How the process hands memory back to the system.
+
+namespace program {
+
+// Big buffers (decoded pictures, sounds, page files) go straight back to the system when freed,
+// so the game's resident memory follows what it really holds. Called first thing in main.
+void return_big_buffers_when_freed();
+
+}  // namespace program

@@ -1,0 +1,99 @@
+// Bundles opened from files: the bytes a file holds are what its entries show, for as long as the
+// bundle lives, and a file that cannot be read says why.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/bundles/bundle.h"
+#include "engine/files/file_bytes.h"
+#include "tools/bundle/bundle_writer.h"
+
+namespace engine {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes without_last_byte(Bytes b) {
+  b.pop_back();
+  return b;
+}
+
+class BundleFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("dots-bundle-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string write(const std::string& name, const Bytes& bytes) {
+    const std::string path = (folder_ / name).string();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(BundleFile, EntriesShowTheFileAndOutliveTheirOpener) {
+  Bytes big(300000);
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = std::uint8_t(i * 7);
+  const std::string path = write("a.bndl", *encode_bundle({{"fon", EntryKind::texture, big},
+                                                           {"crc", EntryKind::text, {'4', '2'}}}));
+  std::optional<Bundle> bundle;
+  {
+    std::string error;
+    auto bytes = FileBytes::open(path, error);
+    ASSERT_TRUE(bytes) << error;
+    bundle = Bundle::parse(std::move(bytes), &error);
+    ASSERT_TRUE(bundle) << error;
+  }
+  // Moving the bundle keeps its entries where they were.
+  Bundle moved = std::move(*bundle);
+  const Bundle::Entry* fon = moved.find("fon");
+  ASSERT_NE(fon, nullptr);
+  EXPECT_EQ(Bytes(fon->data.begin(), fon->data.end()), big);
+  const Bundle::Entry* crc = moved.find("crc");
+  ASSERT_NE(crc, nullptr);
+  EXPECT_EQ(std::string(crc->data.begin(), crc->data.end()), "42");
+}
+
+TEST_F(BundleFile, FilesThatAreNoBundleAreRefusedWithAReason) {
+  struct Case {
+    const char* what;
+    std::string path;
+    const char* open_error;   // empty: the file opens
+    const char* parse_error;  // what parsing says of it
+  };
+  const Case cases[] = {
+      {"missing", (folder_ / "gone.bndl").string(), "cannot open", ""},
+      {"a folder", folder_.string(), "not a file", ""},
+      {"empty", write("empty.bndl", {}), "", "too short"},
+      {"truncated", write("cut.bndl", without_last_byte(*encode_bundle({{"x", EntryKind::text, {1, 2, 3}}}))), "",
+       "truncated"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    auto bytes = FileBytes::open(c.path, error);
+    if (*c.open_error) {
+      EXPECT_EQ(bytes, nullptr);
+      EXPECT_NE(error.find(c.open_error), std::string::npos) << error;
+      EXPECT_NE(error.find(c.path), std::string::npos) << error;
+      continue;
+    }
+    ASSERT_TRUE(bytes) << error;
+    EXPECT_FALSE(Bundle::parse(std::move(bytes), &error));
+    EXPECT_NE(error.find(c.parse_error), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace engine
