@@ -206,7 +206,7 @@ void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool
     const std::uint32_t band_rows = std::uint32_t(std::max<std::size_t>(1, band_bytes / (width * bpp)));
     for (std::uint32_t y = 0; y < height; y += band_rows) {
       const std::uint32_t rows = std::min(band_rows, height - y);
-      reader.read_rows(band_.data(), rows);
+      if (!reader.read_rows(band_.data(), rows)) return;  // open() checked the file: never taken
       sub_image(level, y, width, rows, texture.data.format, band_.data());
     }
   }
