@@ -33,6 +33,11 @@ class ByteReader {
     pos_ += n;
     return true;
   }
+  bool skip(std::size_t n) {
+    if (!ok_ || n > size_ - pos_) { ok_ = false; return false; }
+    pos_ += n;
+    return true;
+  }
   std::uint8_t u8() { std::uint8_t v = 0; take(&v, 1); return v; }
   std::uint32_t u32() {
     std::uint8_t b[4] = {0, 0, 0, 0};

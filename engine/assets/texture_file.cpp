@@ -1,20 +1,22 @@
 #include "engine/assets/texture_file.h"
 
+#include <algorithm>
 #include <cstring>
-
-#include "engine/assets/byte_io.h"
 
 namespace engine {
 namespace {
 constexpr std::uint32_t raw_only_version = 1;
-constexpr std::uint32_t texture_version = 2;
+constexpr std::uint32_t one_level_version = 2;
+constexpr std::uint32_t texture_version = 3;
 constexpr std::uint32_t encoding_raw = 0, encoding_runs = 1;
 constexpr std::uint32_t run_flag = 0x80000000u;
 // A repeat shorter than this is cheaper kept inside a literal record.
 constexpr std::size_t min_run = 4;
 
+std::size_t pixel_count(const TextureData& t) { return std::size_t(t.width) * t.height; }
+
 std::vector<std::uint8_t> encode_runs(const TextureData& t) {
-  const std::size_t bpp = bytes_per_pixel(t.format), count = std::size_t(t.width) * t.height;
+  const std::size_t bpp = bytes_per_pixel(t.format), count = pixel_count(t);
   const std::uint8_t* px = t.pixels.data();
   auto same = [&](std::size_t a, std::size_t b) { return std::memcmp(px + a * bpp, px + b * bpp, bpp) == 0; };
   ByteWriter w;
@@ -41,45 +43,9 @@ std::vector<std::uint8_t> encode_runs(const TextureData& t) {
   return std::move(w.data());
 }
 
-bool decode_runs(ByteReader& r, TextureData& t) {
-  const std::size_t bpp = bytes_per_pixel(t.format), count = std::size_t(t.width) * t.height;
-  t.pixels.resize(count * bpp);
-  std::uint8_t* out = t.pixels.data();
-  std::size_t at = 0;
-  while (at < count) {
-    const std::uint32_t n = r.u32();
-    const std::size_t len = n & ~run_flag;
-    if (!r.ok() || len == 0 || len > count - at) return false;
-    if (n & run_flag) {
-      std::uint8_t value[4] = {0, 0, 0, 0};
-      if (!r.take(value, bpp)) return false;
-      if (bpp == 1) {
-        std::memset(out + at, value[0], len);
-      } else {
-        // Four bytes at a time: the runs of the flat-coloured pictures are long.
-        std::uint32_t word;
-        std::memcpy(&word, value, 4);
-        std::uint8_t* p = out + at * 4;
-        for (std::size_t k = 0; k < len; ++k, p += 4) std::memcpy(p, &word, 4);
-      }
-    } else if (!r.take(out + at * bpp, len * bpp)) {
-      return false;
-    }
-    at += len;
-  }
-  return r.remaining() == 0;
-}
-}  // namespace
-
-std::vector<std::uint8_t> encode_texture(const TextureData& t) {
-  ByteWriter w;
-  w.tag("DTEX");
-  w.u32(texture_version);
-  w.u32(t.width);
-  w.u32(t.height);
-  w.u32(std::uint32_t(t.format));
-  // Pixels that do not fill the picture are written as they are (and refused on reading).
-  const bool whole = t.pixels.size() == std::size_t(t.width) * t.height * bytes_per_pixel(t.format);
+void encode_level(ByteWriter& w, const TextureData& t) {
+  // Pixels that do not fill the level are written as they are (and refused on reading).
+  const bool whole = t.pixels.size() == pixel_count(t) * bytes_per_pixel(t.format);
   std::vector<std::uint8_t> runs = whole ? encode_runs(t) : std::vector<std::uint8_t>();
   if (whole && runs.size() < t.pixels.size()) {
     w.u32(encoding_runs);
@@ -88,33 +54,145 @@ std::vector<std::uint8_t> encode_texture(const TextureData& t) {
     w.u32(encoding_raw);
     w.bytes(t.pixels.data(), t.pixels.size());
   }
+}
+
+// Walks one level's records without expanding them: they must give exactly `count` pixels.
+bool skip_runs(ByteReader& r, std::size_t count, std::size_t bpp) {
+  for (std::size_t at = 0; at < count;) {
+    const std::uint32_t n = r.u32();
+    const std::size_t len = n & ~run_flag;
+    if (!r.ok() || len == 0 || len > count - at) return false;
+    if (!r.skip((n & run_flag) ? bpp : len * bpp)) return false;
+    at += len;
+  }
+  return true;
+}
+}  // namespace
+
+std::uint32_t full_chain_levels(std::uint32_t width, std::uint32_t height) {
+  std::uint32_t levels = 1;
+  for (std::uint32_t side = std::max(width, height); side > 1; side /= 2) ++levels;
+  return levels;
+}
+
+std::vector<std::uint8_t> encode_texture(const TextureData& t) { return encode_texture(std::span<const TextureData>(&t, 1)); }
+
+std::vector<std::uint8_t> encode_texture(std::span<const TextureData> levels) {
+  static const TextureData nothing;  // written as a 0 x 0 picture, which reading refuses
+  const TextureData& base = levels.empty() ? nothing : levels.front();
+  ByteWriter w;
+  w.tag("DTEX");
+  w.u32(texture_version);
+  w.u32(base.width);
+  w.u32(base.height);
+  w.u32(std::uint32_t(base.format));
+  w.u32(std::uint32_t(levels.size()));
+  for (const TextureData& level : levels) encode_level(w, level);
   return std::move(w.data());
 }
 
 std::optional<TextureData> decode_texture(const std::uint8_t* data, std::size_t size, std::string* error) {
-  auto fail = [&](const char* why) { if (error) *error = why; return std::optional<TextureData>(); };
-  ByteReader r(data, size);
-  if (!r.tag("DTEX")) return fail("not a texture file");
-  const std::uint32_t version = r.u32();
-  if (version != raw_only_version && version != texture_version) return fail("unknown texture version");
+  auto reader = TextureReader::open(data, size, error);
+  if (!reader) return std::nullopt;
   TextureData t;
-  t.width = r.u32();
-  t.height = r.u32();
+  t.width = reader->width();
+  t.height = reader->height();
+  t.format = reader->format();
+  t.pixels.resize(pixel_count(t) * bytes_per_pixel(t.format));
+  reader->read_rows(t.pixels.data(), t.height);
+  return t;
+}
+
+std::optional<TextureReader> TextureReader::open(const std::uint8_t* data, std::size_t size, std::string* error) {
+  auto fail = [&](const char* why) { if (error) *error = why; return std::optional<TextureReader>(); };
+  TextureReader t(data, size);
+  ByteReader& r = t.bytes_;
+  if (!r.tag("DTEX")) return fail("not a texture file");
+  t.version_ = r.u32();
+  if (t.version_ != raw_only_version && t.version_ != one_level_version && t.version_ != texture_version)
+    return fail("unknown texture version");
+  t.width_ = r.u32();
+  t.height_ = r.u32();
   const std::uint32_t format = r.u32();
-  const std::uint32_t encoding = version == raw_only_version ? encoding_raw : r.u32();
+  if (t.version_ == one_level_version) t.single_level_encoding_ = r.u32();
+  if (t.version_ == texture_version) t.levels_ = r.u32();
   if (!r.ok()) return fail("truncated header");
   if (format != std::uint32_t(PixelFormat::rgba8) && format != std::uint32_t(PixelFormat::a8)) return fail("unknown pixel format");
-  t.format = PixelFormat(format);
-  if (t.width == 0 || t.height == 0 || t.width > max_texture_side || t.height > max_texture_side) return fail("bad size");
-  if (encoding == encoding_runs) {
-    if (!decode_runs(r, t)) return fail("damaged pixel runs");
-    return t;
-  }
-  if (encoding != encoding_raw) return fail("unknown pixel encoding");
-  const std::size_t need = std::size_t(t.width) * t.height * bytes_per_pixel(t.format);
-  if (r.remaining() != need) return fail("pixel data does not match the size");
-  t.pixels.assign(r.here(), r.here() + need);
+  t.format_ = PixelFormat(format);
+  if (t.width_ == 0 || t.height_ == 0 || t.width_ > max_texture_side || t.height_ > max_texture_side) return fail("bad size");
+  if (t.levels_ != 1 && t.levels_ != full_chain_levels(t.width_, t.height_)) return fail("level count does not match the size");
+  if (!t.check_levels(error)) return std::nullopt;
+  t.begin_level();
   return t;
+}
+
+bool TextureReader::check_levels(std::string* error) {
+  auto fail = [&](const char* why) { if (error) *error = why; return false; };
+  ByteReader r = bytes_;
+  const std::size_t bpp = bytes_per_pixel(format_);
+  for (std::uint32_t level = 0; level < levels_; ++level) {
+    const std::size_t count = std::size_t(level_side(width_, level)) * level_side(height_, level);
+    const std::uint32_t encoding = version_ == texture_version ? r.u32() : single_level_encoding_;
+    if (!r.ok()) return fail("truncated level");
+    if (encoding == encoding_raw) {
+      if (!r.skip(count * bpp)) return fail("pixel data does not match the size");
+    } else if (encoding == encoding_runs) {
+      if (!skip_runs(r, count, bpp)) return fail("damaged pixel runs");
+    } else {
+      return fail("unknown pixel encoding");
+    }
+  }
+  if (r.remaining() != 0) return fail("bytes after the last level");
+  return true;
+}
+
+void TextureReader::begin_level() {
+  encoding_ = version_ == texture_version ? bytes_.u32() : single_level_encoding_;
+  record_left_ = 0;
+}
+
+bool TextureReader::read_rows(std::uint8_t* out, std::uint32_t rows) {
+  if (level_ >= levels_ || rows > level_height() - row_) return false;
+  const std::size_t pixels = std::size_t(level_width()) * rows;
+  if (encoding_ == encoding_raw) bytes_.take(out, pixels * bytes_per_pixel(format_));
+  else fill(out, pixels);
+  row_ += rows;
+  if (row_ == level_height()) {
+    row_ = 0;
+    if (++level_ < levels_) begin_level();
+  }
+  return true;
+}
+
+void TextureReader::fill(std::uint8_t* out, std::size_t pixels) {
+  const std::size_t bpp = bytes_per_pixel(format_);
+  while (pixels > 0) {
+    if (record_left_ == 0) {
+      const std::uint32_t n = bytes_.u32();
+      record_left_ = n & ~run_flag;
+      record_is_run_ = (n & run_flag) != 0;
+      if (record_is_run_) bytes_.take(run_value_, bpp);
+      if (record_left_ == 0 || !bytes_.ok()) {  // open() has checked the records: never reached
+        std::memset(out, 0, pixels * bpp);
+        return;
+      }
+    }
+    const std::size_t len = std::min(record_left_, pixels);
+    if (!record_is_run_) {
+      bytes_.take(out, len * bpp);
+    } else if (bpp == 1) {
+      std::memset(out, run_value_[0], len);
+    } else {
+      // Four bytes at a time: the runs of the flat-coloured pictures are long.
+      std::uint32_t word;
+      std::memcpy(&word, run_value_, 4);
+      std::uint8_t* p = out;
+      for (std::size_t k = 0; k < len; ++k, p += 4) std::memcpy(p, &word, 4);
+    }
+    out += len * bpp;
+    pixels -= len;
+    record_left_ -= len;
+  }
 }
 
 }  // namespace engine

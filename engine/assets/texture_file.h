@@ -2,19 +2,29 @@
 // The game's texture file: pixels ready for upload, so a page or atlas shows without slow decoding.
 // Little-endian, versioned, checked on reading.
 //
-//   "DTEX"  u32 version (2)  u32 width  u32 height  u32 format (1: RGBA8, 2: A8)  u32 encoding
-//   pixel data, rows from the bottom row up (GL's origin):
-//     encoding 0 (raw):  width x height pixels, no padding
-//     encoding 1 (runs): records until width x height pixels are given; each starts with a u32 n:
+//   "DTEX"  u32 version (3)  u32 width  u32 height  u32 format (1: RGBA8, 2: A8)  u32 level count
+//   then each level, level 0 (width x height) first, every next one half the previous (rounded
+//   down, at least 1) down to 1 x 1 when there is more than one:
+//     u32 encoding, then its pixels, rows from the bottom row up (GL's origin):
+//     encoding 0 (raw):  the level's pixels, no padding
+//     encoding 1 (runs): records until the level's pixels are given; each starts with a u32 n:
 //                        n with the top bit set: one pixel value follows, repeated (n & 0x7fffffff) times;
 //                        otherwise n pixels follow as they are
+// The level count is 1 (the renderer makes any smaller levels itself) or the whole chain down to
+// 1 x 1; the file ends with the last level. A file carrying its chain can be uploaded a band of
+// rows at a time, never holding the whole picture in memory (TextureReader).
 // Runs make the line pictures and the flat-coloured atlases small on disk and quick to expand
-// (a fill and a copy per record). Version 1 files (raw, no encoding field) are still read.
+// (a fill and a copy per record); a run may reach over the end of a row, never past its level.
+// Older files, one level each, are still read: version 2 has the header without the level count
+// followed by one encoding and its pixels; version 1 has no encoding field (raw).
 // RGBA8 pixels hold straight (not premultiplied) alpha.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "engine/assets/byte_io.h"
 
 namespace engine {
 
@@ -31,8 +41,58 @@ constexpr std::uint32_t bytes_per_pixel(PixelFormat f) { return f == PixelFormat
 // Largest side accepted on reading (the biggest sheets are 4096).
 constexpr std::uint32_t max_texture_side = 8192;
 
-// Writes runs when they are smaller than the raw pixels, else raw.
+// How many levels a whole chain from width x height down to 1 x 1 has (1 for a 1 x 1 picture).
+std::uint32_t full_chain_levels(std::uint32_t width, std::uint32_t height);
+// The side of chain level `level` for a level-0 side: halved `level` times, at least 1.
+constexpr std::uint32_t level_side(std::uint32_t side, std::uint32_t level) {
+  return level >= 32 || (side >> level) == 0 ? 1u : side >> level;
+}
+
+// One level: runs when they are smaller than the raw pixels, else raw.
 std::vector<std::uint8_t> encode_texture(const TextureData& texture);
+// Level 0 and the smaller levels after it (the whole chain, see above); at least one level.
+std::vector<std::uint8_t> encode_texture(std::span<const TextureData> levels);
+// Level 0 of any version's file; the whole file is checked, levels not returned included.
 std::optional<TextureData> decode_texture(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
+
+// Reads a texture file's levels in order, a band of rows at a time: the caller holds only the
+// band. open() checks the whole file first, so once it succeeds every read of the file's rows does.
+class TextureReader {
+ public:
+  static std::optional<TextureReader> open(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
+
+  std::uint32_t width() const { return width_; }
+  std::uint32_t height() const { return height_; }
+  PixelFormat format() const { return format_; }
+  std::uint32_t levels() const { return levels_; }
+  // The level the next rows come from, and how many of its rows have been read.
+  std::uint32_t level() const { return level_; }
+  std::uint32_t rows_read() const { return row_; }
+  std::uint32_t level_width() const { return level_side(width_, level_); }
+  std::uint32_t level_height() const { return level_side(height_, level_); }
+
+  // Writes the next `rows` rows of the current level (rows x level_width() pixels) to `out`;
+  // after its last row the next level begins. False, writing nothing, when the level has fewer
+  // rows left or the file has been read to its end.
+  bool read_rows(std::uint8_t* out, std::uint32_t rows);
+
+ private:
+  TextureReader(const std::uint8_t* data, std::size_t size) : bytes_(data, size) {}
+  bool check_levels(std::string* error);
+  void begin_level();
+  void fill(std::uint8_t* out, std::size_t pixels);
+
+  ByteReader bytes_;
+  std::uint32_t version_ = 0;
+  std::uint32_t width_ = 0, height_ = 0, levels_ = 1;
+  PixelFormat format_ = PixelFormat::rgba8;
+  std::uint32_t single_level_encoding_ = 0;  // versions 1 and 2 give it in the header
+  // Where reading stands: the level, its row, its encoding, and the record being expanded (a run
+  // of one value or a literal stretch), which may go on into the next band.
+  std::uint32_t level_ = 0, row_ = 0, encoding_ = 0;
+  std::size_t record_left_ = 0;
+  bool record_is_run_ = false;
+  std::uint8_t run_value_[4] = {0, 0, 0, 0};
+};
 
 }  // namespace engine

@@ -40,4 +40,11 @@ TextureData half_size(const TextureData& src) {
   return dst;
 }
 
+std::vector<TextureData> mip_chain(TextureData level0) {
+  std::vector<TextureData> levels;
+  levels.push_back(std::move(level0));
+  while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(half_size(levels.back()));
+  return levels;
+}
+
 }  // namespace engine

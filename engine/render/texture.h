@@ -1,14 +1,22 @@
 #pragma once
 // An image the renderer can show: pixels kept on the CPU side until the back end uploads them.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/assets/texture_file.h"
 
 namespace engine {
+
+// A picture's file bytes, not decoded yet, and whatever keeps those bytes alive (their bundle).
+struct EncodedPixels {
+  enum class Kind { texture_file, image_file };  // the game's texture file, or PNG and the like
+  Kind kind = Kind::texture_file;
+  std::span<const std::uint8_t> bytes;
+  std::shared_ptr<const void> owner;
+};
 
 struct Texture {
   std::string name;
@@ -21,11 +29,16 @@ struct Texture {
   // Pixels may be dropped from the CPU once uploaded, unless someone reads them back (the picker).
   bool keep_pixels = false;
   // Where the pixels come from while they are not decoded yet (a bundle entry): nothing is decoded
-  // before the texture is first drawn or read. Empty once decoded, and for textures made in memory.
-  std::function<std::optional<TextureData>()> source;
+  // before the texture is first drawn or read. A back end may upload a texture file from here a
+  // band at a time, never decoding all of it. Empty once used, and for textures made in memory.
+  std::optional<EncodedPixels> encoded;
 
-  // Decodes pending pixels; false when the texture has none (its source was damaged).
+  // Decodes pending pixels into `data`; false when the texture has none (its file was damaged).
   bool load_pixels();
+  // Takes the pending texture file into `keep` and opens it for reading level by level; `keep`
+  // must outlive the reader. Nothing when the pending pixels are not a texture file (they stay
+  // pending), or when the file is damaged (logged once, and dropped).
+  std::optional<TextureReader> take_reader(EncodedPixels& keep);
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -53,13 +53,8 @@ TexturePtr texture_from_entry(const std::shared_ptr<const Bundle>& bundle, std::
   if (!e || (e->kind != EntryKind::texture && e->kind != EntryKind::png)) return nullptr;
   auto t = std::make_shared<Texture>();
   t->name = e->name;
-  t->source = [bundle, e]() -> std::optional<TextureData> {
-    std::string why;
-    auto data = e->kind == EntryKind::texture ? decode_texture(e->data.data(), e->data.size(), &why)
-                                              : decode_image(e->data.data(), e->data.size(), &why);
-    if (!data) log_line("texture " + e->name + " is damaged: " + why);
-    return data;
-  };
+  const auto kind = e->kind == EntryKind::texture ? EncodedPixels::Kind::texture_file : EncodedPixels::Kind::image_file;
+  t->encoded = EncodedPixels{kind, e->data, bundle};
   return t;
 }
 

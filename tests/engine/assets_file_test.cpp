@@ -66,7 +66,7 @@ TEST(TextureFile, RoundTripAndDamage) {
   bytes[16] = 7;  // unknown format
   EXPECT_FALSE(engine::decode_texture(bytes.data(), bytes.size()));
   bytes[16] = 2;
-  bytes[20] = 5;  // unknown encoding
+  bytes[24] = 5;  // unknown encoding
   EXPECT_FALSE(engine::decode_texture(bytes.data(), bytes.size()));
   t.width = engine::max_texture_side + 1;
   t.pixels.clear();
@@ -101,8 +101,8 @@ TEST(TextureFile, RunsLongerThanThePictureAreRejected) {
   t.format = engine::PixelFormat::a8;
   t.pixels.assign(16, 0);
   auto bytes = engine::encode_texture(t);
-  ASSERT_EQ(bytes[20], 1) << "a blank picture is stored as runs";
-  bytes[24] = 17;  // the one run now covers 17 of 16 pixels
+  ASSERT_EQ(bytes[24], 1) << "a blank picture is stored as runs";
+  bytes[28] = 17;  // the one run now covers 17 of 16 pixels
   EXPECT_FALSE(engine::decode_texture(bytes.data(), bytes.size()));
 }
 

@@ -39,4 +39,12 @@ TEST(MipLevels, SizesHalveDownToOneTexelWhateverTheShape) {
   }
 }
 
+TEST(MipLevels, ChainIsEachLevelHalvedFromTheOneBefore) {
+  const auto chain = engine::mip_chain(picture(5, 2, engine::PixelFormat::a8, {0, 40, 80, 120, 160, 200, 240, 0, 40, 80}));
+  ASSERT_EQ(chain.size(), engine::full_chain_levels(5, 2));
+  EXPECT_EQ(chain[0].pixels.size(), 10u) << "level 0 as given";
+  for (std::size_t i = 1; i < chain.size(); ++i) EXPECT_EQ(chain[i].pixels, engine::half_size(chain[i - 1]).pixels);
+  EXPECT_EQ(engine::mip_chain(picture(1, 1, engine::PixelFormat::a8, {9})).size(), 1u);
+}
+
 }  // namespace

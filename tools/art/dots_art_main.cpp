@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/mip_levels.h"
 #include "tools/art/art_manifest.h"
 #include "tools/art/render_image.h"
 
@@ -70,9 +71,9 @@ int main(int argc, char** argv) {
   auto work = [&] {
     for (std::size_t i; (i = next++) < images.size();) {
       const ArtImage& image = images[i];
-      const RenderedImage result = render_image(image, options.art_dir);
+      RenderedImage result = render_image(image, options.art_dir);
       const std::filesystem::path file = options.out_dir + "/" + image.bundle + "/" + image.path + ".tex";
-      const bool written = write_file(file, engine::encode_texture(result.texture));
+      const bool written = write_file(file, engine::encode_texture(engine::mip_chain(std::move(result.texture))));
       std::lock_guard<std::mutex> lock(log);
       for (const std::string& m : result.missing) std::fprintf(stderr, "dots-art: no source %s\n", m.c_str());
       for (const std::string& p : result.problems) std::fprintf(stderr, "dots-art: %s\n", p.c_str());

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/render/mip_levels.h"
 #include "tools/pages/thumbnails.h"
 #include "tools/pages/tool_files.h"
 
@@ -33,8 +34,8 @@ int main(int argc, char** argv) {
                                                                   {pages::ThumbnailLook::white, "pages_w.tex"}};
   for (const auto& [look, name] : atlases) {
     std::string error;
-    const auto atlas = pages::thumbnail_atlas(sources, look, &error);
-    if (!atlas || !pages::write_file(out_dir + "/" + name, engine::encode_texture(*atlas))) {
+    auto atlas = pages::thumbnail_atlas(sources, look, &error);
+    if (!atlas || !pages::write_file(out_dir + "/" + name, engine::encode_texture(engine::mip_chain(std::move(*atlas))))) {
       std::fprintf(stderr, "%s: %s\n", name, atlas ? "cannot write" : error.c_str());
       return 1;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/mesh_file.h"
+#include "engine/render/mip_levels.h"
 #include "tools/pages/line_pictures.h"
 #include "tools/pages/page_text_files.h"
 #include "tools/pages/region_mesh.h"
@@ -11,6 +12,9 @@ namespace pages {
 namespace {
 
 std::vector<std::uint8_t> bytes_of(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> texture_file(engine::TextureData picture) {
+  return engine::encode_texture(engine::mip_chain(std::move(picture)));
+}
 
 }  // namespace
 
@@ -27,10 +31,10 @@ std::optional<std::vector<PageFile>> build_page_files(const PageSource& page, Pa
     }
     files.push_back({region_mesh_name(region.number), ".mesh", engine::encode_mesh(*mesh)});
   }
-  files.push_back({"s1p2k", ".tex", engine::encode_texture(line_sheet(page, 0))});
-  files.push_back({"s2p2k", ".tex", engine::encode_texture(line_sheet(page, 1))});
+  files.push_back({"s1p2k", ".tex", texture_file(line_sheet(page, 0))});
+  files.push_back({"s2p2k", ".tex", texture_file(line_sheet(page, 1))});
   std::string error;
-  if (const auto outline = outline_sheet(page, &error)) files.push_back({"s3p1k", ".tex", engine::encode_texture(*outline)});
+  if (auto outline = outline_sheet(page, &error)) files.push_back({"s3p1k", ".tex", texture_file(std::move(*outline))});
   else report.error(error);
   if (!report.ok()) return std::nullopt;
 

@@ -10,9 +10,9 @@
 namespace engine::gles {
 namespace {
 
-// Textures at least this big on a side get mipmaps: they are the ones shown smaller than they are.
-// Distance fields never do: averaged distances thin out small glyphs until strokes vanish.
-constexpr std::uint32_t mipmap_min_side = 256;
+// Pixels decoded from a texture file per glTexSubImage2D: a band of whole rows, a few hundred KB,
+// so a picture streams to the GPU without ever being held whole in memory.
+constexpr std::size_t band_bytes = 256 * 1024;
 
 constexpr const char* vertex_source = R"(#version 300 es
 uniform mat4 u_view_projection;
@@ -85,11 +85,16 @@ Renderer::Renderer() {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(RenderVertex, r)));
   glBindVertexArray(0);
 
-  const std::uint8_t white[4] = {255, 255, 255, 255};
+  // What untextured things and broken textures draw with. Sampled like every colour texture,
+  // through a chain, so it needs no shader variant of its own (see mip_levels.h): 2 x 2, because a
+  // 1 x 1 picture has no second level and would be a state of its own.
+  const std::vector<std::uint8_t> white(2 * 2 * 4, 255);
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  set_sampling(false);
+  glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, 2, 2);
+  sub_image(0, 0, 2, 2, PixelFormat::rgba8, white.data());
+  sub_image(1, 0, 1, 1, PixelFormat::rgba8, white.data());
+  set_sampling(true);
 }
 
 Renderer::~Renderer() {
@@ -155,51 +160,107 @@ void Renderer::bind_texture(const TexturePtr& texture, SampleMode mode) {
     glBindTexture(GL_TEXTURE_2D, white_);
     return;
   }
-  if (texture->gpu_handle == 0 || texture->gpu_version != texture->version) upload(texture, mode);
+  // Once per version, also when the upload failed: a broken texture is logged once, then drawn white.
+  if (texture->gpu_version != texture->version) upload(texture, mode);
   glBindTexture(GL_TEXTURE_2D, texture->gpu_handle ? texture->gpu_handle : white_);
 }
 
 void Renderer::upload(const TexturePtr& shared, SampleMode mode) {
   Texture& texture = *shared;
+  const bool colour = mode != SampleMode::distance_field;
+  if (!texture.keep_pixels && texture.encoded && texture.encoded->kind == EncodedPixels::Kind::texture_file) {
+    EncodedPixels file;
+    auto reader = texture.take_reader(file);
+    if (!reader) {
+      texture.gpu_version = texture.version;  // damaged (and logged): drawn white from now on
+      return;
+    }
+    if (!colour || reader->levels() == full_chain_levels(reader->width(), reader->height())) {
+      texture.gpu_version = texture.version;
+      upload_file(shared, *reader, colour);
+      return;
+    }
+    // A file without the chain it needs (written before files carried one): decoded whole.
+    texture.data = {reader->width(), reader->height(), reader->format(), {}};
+    texture.data.pixels.resize(std::size_t(reader->width()) * reader->height() * bytes_per_pixel(reader->format()));
+    reader->read_rows(texture.data.pixels.data(), reader->height());
+  }
   texture.load_pixels();
   texture.gpu_version = texture.version;
-  const TextureData& d = texture.data;
-  const std::size_t expected = std::size_t(d.width) * d.height * bytes_per_pixel(d.format);
-  if (d.width == 0 || d.height == 0 || d.pixels.size() != expected) {
-    log_line("renderer: texture \"" + texture.name + "\" has no pixels to show");
-    return;
-  }
-  if (d.width > std::uint32_t(max_texture_side_) || d.height > std::uint32_t(max_texture_side_)) {
-    log_line("renderer: texture \"" + texture.name + "\" is larger than this GPU allows");
-    return;
-  }
-  if (texture.gpu_handle == 0) {
-    glGenTextures(1, &texture.gpu_handle);
-    resident_.push_back({shared, texture.gpu_handle});
-  }
-  glBindTexture(GL_TEXTURE_2D, texture.gpu_handle);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const bool rgba = d.format == PixelFormat::rgba8;
-  auto upload_level = [&](GLint level, const TextureData& t) {
-    glTexImage2D(GL_TEXTURE_2D, level, rgba ? GL_RGBA8 : GL_R8, GLsizei(t.width), GLsizei(t.height), 0,
-                 rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, t.pixels.data());
-  };
-  upload_level(0, d);
-  const bool mipmaps = mode != SampleMode::distance_field && std::max(d.width, d.height) >= mipmap_min_side;
-  if (mipmaps) {
-    // The chain is averaged here rather than by the driver (see mip_levels.h).
-    TextureData level = half_size(d);
-    for (GLint i = 1;; ++i) {
-      upload_level(i, level);
-      if (level.width == 1 && level.height == 1) break;
-      level = half_size(level);
-    }
-  }
-  set_sampling(mipmaps);
+  upload_pixels(shared, colour);
   if (!texture.keep_pixels) {
     texture.data.pixels.clear();
     texture.data.pixels.shrink_to_fit();
   }
+}
+
+void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool mipmaps) {
+  Texture& texture = *shared;
+  texture.data = {reader.width(), reader.height(), reader.format(), {}};
+  if (!make_storage(shared, reader.levels())) return;
+  const std::size_t bpp = bytes_per_pixel(reader.format());
+  if (band_.size() < band_bytes) band_.resize(band_bytes);
+  while (reader.level() < reader.levels()) {
+    const GLint level = GLint(reader.level());
+    const std::uint32_t width = reader.level_width(), height = reader.level_height();
+    const std::uint32_t band_rows = std::uint32_t(std::max<std::size_t>(1, band_bytes / (width * bpp)));
+    for (std::uint32_t y = 0; y < height; y += band_rows) {
+      const std::uint32_t rows = std::min(band_rows, height - y);
+      if (!reader.read_rows(band_.data(), rows)) return;  // open() checked the file: never taken
+      sub_image(level, y, width, rows, texture.data.format, band_.data());
+    }
+  }
+  set_sampling(mipmaps);
+}
+
+void Renderer::upload_pixels(const TexturePtr& shared, bool colour) {
+  const TextureData& d = shared->data;
+  const std::size_t expected = std::size_t(d.width) * d.height * bytes_per_pixel(d.format);
+  if (d.width == 0 || d.height == 0 || d.pixels.size() != expected) {
+    log_line("renderer: texture \"" + shared->name + "\" has no pixels to show");
+    return;
+  }
+  const std::uint32_t levels = colour ? full_chain_levels(d.width, d.height) : 1;
+  if (!make_storage(shared, levels)) return;
+  sub_image(0, 0, d.width, d.height, d.format, d.pixels.data());
+  // The chain is averaged here rather than by the driver (see mip_levels.h).
+  TextureData level;
+  for (std::uint32_t i = 1; i < levels; ++i) {
+    level = half_size(i == 1 ? d : level);
+    sub_image(GLint(i), 0, level.width, level.height, level.format, level.pixels.data());
+  }
+  set_sampling(colour);
+}
+
+bool Renderer::make_storage(const TexturePtr& shared, std::uint32_t levels) {
+  Texture& texture = *shared;
+  const TextureData& d = texture.data;
+  if (d.width > std::uint32_t(max_texture_side_) || d.height > std::uint32_t(max_texture_side_)) {
+    log_line("renderer: texture \"" + texture.name + "\" is larger than this GPU allows");
+    return false;
+  }
+  const Storage wanted{d.width, d.height, d.format, levels};
+  auto held = std::find_if(resident_.begin(), resident_.end(), [&](const Resident& r) { return r.name == texture.gpu_handle; });
+  if (held != resident_.end() && texture.gpu_handle != 0) {
+    glBindTexture(GL_TEXTURE_2D, held->name);
+    if (held->storage == wanted) return true;  // new pixels, same shape: written over the old ones
+    // Storage is immutable: another shape needs another texture.
+    glDeleteTextures(1, &held->name);
+    resident_.erase(held);
+  }
+  glGenTextures(1, &texture.gpu_handle);
+  resident_.push_back({shared, texture.gpu_handle, wanted});
+  glBindTexture(GL_TEXTURE_2D, texture.gpu_handle);
+  const bool rgba = d.format == PixelFormat::rgba8;
+  glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels), rgba ? GL_RGBA8 : GL_R8, GLsizei(d.width), GLsizei(d.height));
+  return true;
+}
+
+void Renderer::sub_image(GLint level, std::uint32_t y, std::uint32_t width, std::uint32_t rows, PixelFormat format,
+                         const std::uint8_t* pixels) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, GLint(y), GLsizei(width), GLsizei(rows),
+                  format == PixelFormat::rgba8 ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Renderer::release_gone_textures() {

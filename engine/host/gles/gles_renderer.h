@@ -2,6 +2,7 @@
 // Draws a RenderFrame with GL ES 3.0 (nothing WebGL 2 lacks): one program, one streamed vertex and
 // index buffer, alpha blending in drawing order, no depth buffer. Textures are uploaded on first
 // use and again whenever their version moves; the GL copy is freed once the texture is gone.
+// A texture file carrying its mip chain is decoded a band of rows at a time into GL's own storage.
 #include <GLES3/gl3.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/render_frame.h"
+#include "engine/render/texture.h"
 
 namespace engine::gles {
 
@@ -30,12 +32,29 @@ class Renderer {
   std::vector<std::uint8_t> read_pixels(int width, int height) const;
 
  private:
+  // The shape of a texture's immutable GL storage.
+  struct Storage {
+    std::uint32_t width = 0, height = 0;
+    PixelFormat format = PixelFormat::rgba8;
+    std::uint32_t levels = 1;
+    bool operator==(const Storage&) const = default;
+  };
   struct Resident {
     std::weak_ptr<Texture> texture;
     GLuint name;
+    Storage storage;
   };
   void bind_texture(const TexturePtr& texture, SampleMode mode);
   void upload(const TexturePtr& texture, SampleMode mode);
+  // A texture file, level by level and band by band, straight into GL storage.
+  void upload_file(const TexturePtr& texture, TextureReader& reader, bool mipmaps);
+  // The texture's decoded pixels, with the chain averaged here for a colour texture.
+  void upload_pixels(const TexturePtr& texture, bool colour);
+  // Binds storage of the texture's size and format with `levels` levels, reusing what it holds
+  // when that has this shape; false when the GPU cannot hold it.
+  bool make_storage(const TexturePtr& texture, std::uint32_t levels);
+  static void sub_image(GLint level, std::uint32_t y, std::uint32_t width, std::uint32_t rows, PixelFormat format,
+                        const std::uint8_t* pixels);
   void release_gone_textures();
 
   std::string error_;
@@ -48,6 +67,7 @@ class Renderer {
   GLuint white_ = 0;
   GLint max_texture_side_ = 0;
   std::vector<Resident> resident_;
+  std::vector<std::uint8_t> band_;  // scratch rows for streaming a texture file
 };
 
 }  // namespace engine::gles

@@ -1,0 +1,160 @@
+// Texture files with their mip chain: round trips, every refusal, older versions, and reading a
+// band of rows at a time giving exactly what reading whole levels gives.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/byte_io.h"
+#include "engine/assets/texture_file.h"
+#include "engine/render/mip_levels.h"
+
+namespace {
+
+using engine::PixelFormat;
+using engine::TextureData;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::size_t encoding_offset = 24;  // of level 0 in a version 3 file
+
+// A picture whose rows alternate between noise and flat colour, so its runs and literal stretches
+// both reach over the ends of rows.
+TextureData striped(std::uint32_t w, std::uint32_t h, PixelFormat f) {
+  TextureData t{w, h, f, {}};
+  const std::size_t bpp = engine::bytes_per_pixel(f);
+  t.pixels.resize(std::size_t(w) * h * bpp);
+  for (std::uint32_t y = 0; y < h; ++y)
+    for (std::uint32_t x = 0; x < w; ++x)
+      for (std::size_t k = 0; k < bpp; ++k)
+        t.pixels[(std::size_t(y) * w + x) * bpp + k] = y % 3 == 2 ? std::uint8_t(40 + k) : std::uint8_t(x * 37 + y * 11 + k * 5);
+  return t;
+}
+
+std::vector<TextureData> chain_of(TextureData level0) {
+  std::vector<TextureData> levels{std::move(level0)};
+  while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(engine::half_size(levels.back()));
+  return levels;
+}
+
+// Every level of a file, read `band` rows at a time; empty when the file does not open.
+std::vector<Bytes> read_levels(const Bytes& file, std::uint32_t band) {
+  auto reader = engine::TextureReader::open(file.data(), file.size());
+  if (!reader) return {};
+  std::vector<Bytes> levels;
+  const std::size_t bpp = engine::bytes_per_pixel(reader->format());
+  while (reader->level() < reader->levels()) {
+    const std::uint32_t w = reader->level_width(), h = reader->level_height();
+    Bytes level(std::size_t(w) * h * bpp);
+    for (std::uint32_t y = 0; y < h; y += band) {
+      const std::uint32_t rows = std::min(band, h - y);
+      EXPECT_EQ(reader->rows_read(), y);
+      EXPECT_TRUE(reader->read_rows(level.data() + std::size_t(y) * w * bpp, rows));
+    }
+    levels.push_back(std::move(level));
+  }
+  return levels;
+}
+
+std::vector<Bytes> pixels_of(const std::vector<TextureData>& levels) {
+  std::vector<Bytes> out;
+  for (const auto& l : levels) out.push_back(l.pixels);
+  return out;
+}
+
+TEST(TextureChain, RoundTripsEveryLevelWhateverTheBandHeight) {
+  struct Case { std::uint32_t w, h; PixelFormat format; } cases[] = {
+      {7, 5, PixelFormat::rgba8}, {13, 3, PixelFormat::a8}, {5, 9, PixelFormat::rgba8}, {33, 17, PixelFormat::a8}};
+  for (const auto& c : cases) {
+    const auto chain = chain_of(striped(c.w, c.h, c.format));
+    const Bytes file = engine::encode_texture(chain);
+    ASSERT_EQ(file[encoding_offset], 1) << c.w << "x" << c.h << ": stored as runs, so runs cross rows";
+    for (std::uint32_t band : {1u, 2u, 3u, c.h}) EXPECT_EQ(read_levels(file, band), pixels_of(chain)) << c.w << "x" << c.h << " band " << band;
+    const auto level0 = engine::decode_texture(file.data(), file.size());
+    ASSERT_TRUE(level0);
+    EXPECT_EQ(level0->pixels, chain[0].pixels);
+    for (std::size_t n = 0; n < file.size(); ++n) ASSERT_FALSE(engine::TextureReader::open(file.data(), n)) << "cut at " << n;
+  }
+}
+
+TEST(TextureChain, ReaderRefusesRowsItDoesNotHave) {
+  const Bytes file = engine::encode_texture(chain_of(striped(4, 4, PixelFormat::a8)));
+  auto reader = engine::TextureReader::open(file.data(), file.size());
+  ASSERT_TRUE(reader);
+  Bytes rows(16, 0xee);
+  EXPECT_FALSE(reader->read_rows(rows.data(), 5));
+  EXPECT_EQ(rows, Bytes(16, 0xee)) << "nothing written";
+  EXPECT_TRUE(reader->read_rows(rows.data(), 4));
+  EXPECT_EQ(reader->level(), 1u);
+  EXPECT_FALSE(reader->read_rows(rows.data(), 3)) << "level 1 is 2 x 2";
+  EXPECT_TRUE(reader->read_rows(rows.data(), 2));
+  EXPECT_TRUE(reader->read_rows(rows.data(), 1));
+  EXPECT_FALSE(reader->read_rows(rows.data(), 1)) << "past the last level";
+}
+
+// A version 3 file put together by hand: a 2 x 2 A8 picture with its chain unless told otherwise.
+struct HandMade {
+  std::uint32_t version = 3, width = 2, height = 2, format = 2, levels = 2;
+  std::vector<Bytes> level_bytes{{0, 0, 0, 0, 1, 2, 3, 4}, {0, 0, 0, 0, 9}};  // u32 encoding, then pixels
+  Bytes tail;
+
+  Bytes bytes() const {
+    engine::ByteWriter w;
+    w.tag("DTEX");
+    for (std::uint32_t v : {version, width, height, format, levels}) w.u32(v);
+    for (const auto& l : level_bytes) w.bytes(l.data(), l.size());
+    w.bytes(tail.data(), tail.size());
+    return w.data();
+  }
+};
+
+TEST(TextureChain, DamagedFilesAreRefusedWithAReason) {
+  ASSERT_TRUE(engine::decode_texture(HandMade().bytes().data(), HandMade().bytes().size())) << "the undamaged file";
+  struct Case { const char* what; HandMade file; const char* why; } cases[] = {
+      {"no levels", [] { HandMade f; f.levels = 0; f.level_bytes.clear(); return f; }(), "level count"},
+      {"part of the chain", [] { HandMade f; f.width = f.height = 4; f.levels = 2; return f; }(), "level count"},
+      {"more levels than the chain", [] { HandMade f; f.levels = 3; f.level_bytes.push_back({0, 0, 0, 0, 9}); return f; }(), "level count"},
+      {"a level missing", [] { HandMade f; f.level_bytes.pop_back(); return f; }(), "truncated level"},
+      {"a level too short", [] { HandMade f; f.level_bytes[1] = {0, 0, 0, 0}; return f; }(), "does not match the size"},
+      {"unknown encoding of a smaller level", [] { HandMade f; f.level_bytes[1] = {7, 0, 0, 0, 9}; return f; }(), "unknown pixel encoding"},
+      {"a run reaching into the next level", [] { HandMade f; f.level_bytes = {{1, 0, 0, 0, 5, 0, 0, 0x80, 3}}; f.levels = 2; return f; }(), "damaged pixel runs"},
+      {"an empty run", [] { HandMade f; f.level_bytes[0] = {1, 0, 0, 0, 0, 0, 0, 0x80, 3}; return f; }(), "damaged pixel runs"},
+      {"bytes after the last level", [] { HandMade f; f.tail = {0}; return f; }(), "after the last level"},
+      {"too wide", [] { HandMade f; f.width = engine::max_texture_side + 1; return f; }(), "bad size"},
+      {"no rows", [] { HandMade f; f.height = 0; return f; }(), "bad size"},
+      {"unknown format", [] { HandMade f; f.format = 3; return f; }(), "unknown pixel format"},
+      {"unknown version", [] { HandMade f; f.version = 4; return f; }(), "unknown texture version"},
+  };
+  for (const auto& c : cases) {
+    const Bytes bytes = c.file.bytes();
+    std::string error;
+    EXPECT_FALSE(engine::TextureReader::open(bytes.data(), bytes.size(), &error)) << c.what;
+    EXPECT_NE(error.find(c.why), std::string::npos) << c.what << ": " << error;
+    EXPECT_FALSE(engine::decode_texture(bytes.data(), bytes.size())) << c.what;
+  }
+}
+
+TEST(TextureChain, OlderVersionsReadAsOneLevel) {
+  engine::ByteWriter v1, v2;
+  v1.tag("DTEX");
+  for (std::uint32_t v : {1u, 2u, 1u, 2u}) v1.u32(v);  // version 1, 2 x 1 A8, raw
+  v1.bytes("\x05\x06", 2);
+  v2.tag("DTEX");
+  for (std::uint32_t v : {2u, 3u, 1u, 1u, 1u}) v2.u32(v);  // version 2, 3 x 1 RGBA, runs
+  v2.u32(0x80000003u);
+  v2.bytes("\x01\x02\x03\x04", 4);
+  const struct { const char* what; Bytes file; Bytes pixels; } cases[] = {
+      {"version 1", v1.data(), {5, 6}},
+      {"version 2", v2.data(), {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}},
+  };
+  for (const auto& c : cases) {
+    auto reader = engine::TextureReader::open(c.file.data(), c.file.size());
+    ASSERT_TRUE(reader) << c.what;
+    EXPECT_EQ(reader->levels(), 1u) << c.what;
+    EXPECT_EQ(read_levels(c.file, 1), std::vector<Bytes>{c.pixels}) << c.what;
+    Bytes longer = c.file;
+    longer.push_back(0);
+    EXPECT_FALSE(engine::decode_texture(longer.data(), longer.size())) << c.what << " with a byte too many";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// Texture files reaching GL: a stored mip chain streamed band by band, an older file given its
+// chain, damaged files, and pixels that change shape.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/log.h"
+#include "tests/render/gl_fixture.h"
+
+namespace {
+using namespace engine;
+using render_test::GlTest;
+using render_test::material;
+using render_test::near;
+using render_test::plane;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr float cover_w = 120, cover_h = 70, cover_z = -50;
+constexpr int cx = GlTest::width / 2, cy = GlTest::height / 2;
+// At z = -50 this plane is about 6 x 1.5 pixels: a big texture on it samples a small level.
+constexpr float tiny_w = 4, tiny_h = 1;
+
+TextureData flat(std::uint32_t w, std::uint32_t h, std::array<std::uint8_t, 4> rgba) {
+  TextureData t{w, h, PixelFormat::rgba8, {}};
+  for (std::size_t i = 0; i < std::size_t(w) * h; ++i) t.pixels.insert(t.pixels.end(), rgba.begin(), rgba.end());
+  return t;
+}
+
+// A texture drawn from file bytes, as one from a bundle is.
+TexturePtr from_file(Bytes bytes) {
+  auto owner = std::make_shared<const Bytes>(std::move(bytes));
+  auto t = std::make_shared<Texture>();
+  t->name = "from-file";
+  t->encoded = EncodedPixels{EncodedPixels::Kind::texture_file, *owner, owner};
+  return t;
+}
+
+std::size_t log_lines_about(const std::string& words) {
+  const auto& lines = log_lines();
+  return std::size_t(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(words) != std::string::npos; }));
+}
+
+TEST_F(GlTest, StoredChainIsStreamedBandByBandAndItsOwnLevelsAreDrawn) {
+  // Level 0 is blue in its lower half and red above, so a band written to the wrong rows shows;
+  // 256 rows of 4 KB are several bands. The smaller levels are green, unlike any average of level 0.
+  TextureData level0 = flat(1024, 256, {255, 0, 0, 255});
+  std::fill_n(level0.pixels.begin(), level0.pixels.size() / 2, 0);
+  for (std::size_t i = 2; i < level0.pixels.size() / 2; i += 4) level0.pixels[i] = level0.pixels[i + 1] = 255;
+  std::vector<TextureData> chain{level0};
+  for (std::uint32_t i = 1; i < full_chain_levels(1024, 256); ++i) chain.push_back(flat(level_side(1024, i), level_side(256, i), {0, 255, 0, 255}));
+  auto texture = from_file(encode_texture(chain));
+
+  // About two pixels a texel, so level 0 is drawn; the middle of the picture (a band's edge) is
+  // at the middle of the view.
+  add(plane(1600, 400, cover_z), material({1, 1, 1, 1}, texture));
+  add(plane(tiny_w, tiny_h, cover_z - 1), material({1, 1, 1, 1}, texture));
+  draw();
+  EXPECT_TRUE(near(pixel(cx, 5), {0, 0, 255, 255})) << "the lower half";
+  EXPECT_TRUE(near(pixel(cx, GlTest::height - 5), {255, 0, 0, 255})) << "the upper half";
+  EXPECT_TRUE(near(pixel(cx, cy), {0, 255, 0, 255})) << "a small level, as stored";
+  EXPECT_TRUE(texture->data.pixels.empty()) << "nothing of the picture stays on the CPU";
+  EXPECT_FALSE(texture->encoded);
+  EXPECT_EQ(texture->data.width, 1024u);
+}
+
+TEST_F(GlTest, FileWithoutItsChainGetsOneAveragedHere) {
+  // Black and white columns: without a chain a tiny copy would show one or the other, not grey.
+  TextureData stripes = flat(256, 256, {255, 255, 255, 255});
+  for (std::size_t i = 0; i < stripes.pixels.size(); i += 8) std::fill_n(stripes.pixels.begin() + std::ptrdiff_t(i), 3, 0);
+  auto texture = from_file(encode_texture(stripes));
+  add(plane(tiny_w, tiny_h, cover_z), material({1, 1, 1, 1}, texture));
+  draw();
+  EXPECT_TRUE(near(pixel(cx, cy), {128, 128, 128, 255}, 8));
+}
+
+TEST_F(GlTest, DamagedFileDrawsWhiteAndIsLoggedOnce) {
+  Bytes file = encode_texture(flat(4, 4, {255, 0, 0, 255}));
+  file.pop_back();
+  auto texture = from_file(file);
+  add(plane(cover_w, cover_h, cover_z), material({1, 1, 1, 1}, texture));
+  set_log_quiet(true);
+  const std::size_t before = log_lines_about("from-file");
+  draw();
+  draw();
+  set_log_quiet(false);
+  EXPECT_TRUE(near(pixel(cx, cy), {255, 255, 255, 255}));
+  EXPECT_EQ(log_lines_about("from-file") - before, 1u);
+}
+
+TEST_F(GlTest, PixelsOfANewSizeGetNewStorage) {
+  auto texture = render_test::texture_rgba(1, 1, {255, 0, 0, 255});
+  texture->keep_pixels = true;
+  add(plane(cover_w, cover_h, cover_z), material({1, 1, 1, 1}, texture));
+  draw();
+  texture->data = flat(300, 2, {0, 0, 255, 255});
+  ++texture->version;
+  draw();
+  EXPECT_TRUE(near(pixel(cx, cy), {0, 0, 255, 255}));
+}
+
+}  // namespace
