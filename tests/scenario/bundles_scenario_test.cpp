@@ -7,6 +7,9 @@
 
 namespace {
 
+// Enough frames for the play screen, the first page and, half a second after it, the music.
+const std::string frames_to_music = "60";
+
 using testing_support::dumped_object;
 using testing_support::parse_json;
 using testing_support::read_text;
@@ -27,7 +30,8 @@ void copy_assets_without(const std::string& to, std::initializer_list<const char
 
 TEST(BundlesScenario, ApplicationAndMusicBundlesLoadAndTheMusicPlays) {
   TempDir dir;
-  auto r = run_dots({"--headless", "--frames", "10", "--data-dir", dir.path(), "--dump-scene", dir.file("s.json")});
+  auto r =
+      run_dots({"--headless", "--frames", frames_to_music, "--data-dir", dir.path(), "--dump-scene", dir.file("s.json")});
   ASSERT_EQ(r.status, 0) << r.output;
   const auto dump = parse_json(read_text(dir.file("s.json")));
   const auto& music = dumped_object(dump, "app/music");
@@ -44,7 +48,7 @@ TEST(BundlesScenario, ApplicationAndMusicBundlesLoadAndTheMusicPlays) {
 
 TEST(BundlesScenario, MusicLevelOffKeepsTheMusicPaused) {
   TempDir dir;
-  auto r = run_dots({"--headless", "--frames", "10", "--data-dir", dir.path(), "--pref", "music=1", "--dump-scene",
+  auto r = run_dots({"--headless", "--frames", frames_to_music, "--data-dir", dir.path(), "--pref", "music=1", "--dump-scene",
                      dir.file("s.json")});
   ASSERT_EQ(r.status, 0) << r.output;
   const auto dump = parse_json(read_text(dir.file("s.json")));
@@ -60,7 +64,7 @@ TEST(BundlesScenario, MissingOrDamagedBundlesAreLoggedAndThePlayScreenIsBuiltAny
     fs::create_directory(assets);
     copy_assets_without(assets, {c.bundle});
     if (c.damage) testing_support::write_text(assets + "/" + c.bundle, "DBND but not really a bundle");
-    auto r = run_dots({"--headless", "--frames", "10", "--data-dir", dir.path(), "--assets", assets, "--dump-scene",
+    auto r = run_dots({"--headless", "--frames", frames_to_music, "--data-dir", dir.path(), "--assets", assets, "--dump-scene",
                        dir.file("s.json")});
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find(std::string("bundle ") + c.bundle + " rejected"), std::string::npos) << r.output;
