@@ -12,10 +12,10 @@ Xvfb "$display" -screen 0 1280x720x24 > /dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2> /dev/null; rm -rf "$data"' EXIT
 sleep 1
-# The page's dots are first drawn in the fourth frame: the application bundle arrives in the
-# second and the play screen is built there, the dots in the third, and they grow in from the
-# fourth. The game paces its frames at 60 a second, as a player sees them.
-game=("$build/dots" --frames 4 --data-dir "$data/game")
+# The page's dots are first drawn in the third frame: the play screen is built in the first, the
+# dots in the second, and they grow in from the third. The game paces its frames at 60 a second,
+# as a player sees them.
+game=("$build/dots" --frames 3 --data-dir "$data/game")
 bare=("$build/bench/window/bare_window" 0)
 measure() {  # prints "seconds kilobytes"
   DISPLAY=$display /usr/bin/time -f "%e %M" -o "$data/t" "$@" > /dev/null 2>&1 || true

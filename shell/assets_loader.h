@@ -11,6 +11,10 @@ class AssetsLoader : public BundleLoader {
   engine::MaterialPtr mat_rate;    // the rating picture
 
   std::string name() override { return "app.bndl"; }
+  // The play screen waits for this bundle: it is asked for as soon as the loader exists, so the
+  // screen can be built in the same frame.
+  void awake() override { load_bundle(); }
+  void start() override {}
   void post_load() override;
   const char* type_name() const override { return "AssetsLoader"; }
 };
