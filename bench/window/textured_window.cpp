@@ -3,12 +3,11 @@
 // renderer the first textured draw compiles a shader with LLVM, which a window that only clears
 // never does: the difference between the two yardsticks is that fixed cost, not the game's.
 // `textured_window SECONDS` runs that long; `textured_window 0` quits after its first frame.
-#include <SDL.h>
 #include <GLES3/gl3.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
+
+#include "bench/window/yardstick_window.h"
 
 namespace {
 
@@ -42,22 +41,8 @@ GLuint compile(GLenum kind, const char* source) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "textured_window: %s\n", SDL_GetError());
-    return 2;
-  }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_Window* w = SDL_CreateWindow("textured", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-  SDL_GLContext gl = w ? SDL_GL_CreateContext(w) : nullptr;
-  if (!gl) {
-    std::fprintf(stderr, "textured_window: %s\n", SDL_GetError());
-    return 2;
-  }
-  SDL_GL_SetSwapInterval(1);
+  const yardstick::Window w = yardstick::open("textured_window");
+  if (!w.gl) return 2;
 
   GLuint program = glCreateProgram();
   glAttachShader(program, compile(GL_VERTEX_SHADER, vertex_source));
@@ -84,16 +69,8 @@ int main(int argc, char** argv) {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 
-  const Uint64 start = SDL_GetTicks64();
-  for (bool running = true; running;) {
-    for (SDL_Event e; SDL_PollEvent(&e);) running = running && e.type != SDL_QUIT;
+  return yardstick::run(w, yardstick::seconds_asked(argc, argv), [] {
     glClear(GL_COLOR_BUFFER_BIT);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    SDL_GL_SwapWindow(w);
-    if (double(SDL_GetTicks64() - start) / 1000.0 >= seconds) running = false;
-  }
-  SDL_GL_DeleteContext(gl);
-  SDL_DestroyWindow(w);
-  SDL_Quit();
-  return 0;
+  });
 }
