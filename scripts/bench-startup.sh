@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Start-up figures of the window under one persistent Xvfb (Mesa's software renderer): wall time and
-# peak resident memory of the whole process from its start until the first page is on screen and
-# it has quit, beside a bare SDL2 GLES window that shows one cleared frame and beside the same window
-# drawing one textured quad (the fixed cost of any picture on the software renderer), run in turns.
+# Start-up figures of the window under one persistent Xvfb (Mesa's software renderer), for the game
+# showing its first page, a bare SDL2 GLES window that shows one cleared frame, and the same window
+# drawing one textured quad (the fixed cost of any picture on the software renderer), run in turns:
+# - appears: from the launch until the frame that shows the picture is presented (measured by
+#   bench/window/first_frame_probe.cpp, loaded into each program), quitting left out;
+# - whole process: the run from launch to exit, and its peak resident memory.
 # Usage: bench-startup.sh [BUILD] [RUNS]
 set -euo pipefail
 build=${1:-build}
@@ -13,33 +15,40 @@ Xvfb "$display" -screen 0 1280x720x24 > /dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2> /dev/null; rm -rf "$data"' EXIT
 sleep 1
+probe=$(realpath "$build/bench/window/libfirst_frame_probe.so")
 # The page's dots are first drawn in the third frame: the play screen is built in the first, the
 # dots in the second, and they grow in from the third. The game paces its frames at 60 a second,
 # as a player sees them.
-game=("$build/dots" --frames 3 --data-dir "$data/game")
-bare=("$build/bench/window/bare_window" 0)
-textured=("$build/bench/window/textured_window" 0)
-measure() {  # prints "seconds kilobytes"
-  DISPLAY=$display /usr/bin/time -f "%e %M" -o "$data/t" "$@" > /dev/null 2>&1 || true
-  cat "$data/t"
+game=(3 "$build/dots" --frames 3 --data-dir "$data/store")
+bare=(1 "$build/bench/window/bare_window" 0)
+textured=(1 "$build/bench/window/textured_window" 0)
+# Appends "appears_seconds whole_seconds peak_kilobytes" for one run of: FRAME PROGRAM ARGS...
+measure() {
+  local frame=$1 out=$2
+  shift 2
+  local start
+  start=$(date +%s%N)
+  DISPLAY=$display DOTS_PROBE_FRAME=$frame DOTS_PROBE_OUT="$data/shown" LD_PRELOAD="$probe" \
+    /usr/bin/time -f "%e %M" -o "$data/t" "$@" > /dev/null 2>&1 || true
+  awk -v start="$start" -v shown="$(cat "$data/shown")" '{ printf "%.3f %s %s\n", (shown - start) / 1e9, $1, $2 }' \
+    "$data/t" >> "$data/$out"
 }
-DISPLAY=$display "${game[@]}" > /dev/null 2>&1 || true  # a first run fills Mesa's shader cache
+DISPLAY=$display "${game[@]:1}" > /dev/null 2>&1 || true  # a first run fills Mesa's shader cache
 for _ in $(seq "$runs"); do
-  measure "${bare[@]}" >> "$data/bare"
-  measure "${textured[@]}" >> "$data/textured"
-  measure "${game[@]}" >> "$data/game.txt"
+  measure "${bare[@]:0:1}" bare "${bare[@]:1}"
+  measure "${textured[@]:0:1}" textured "${textured[@]:1}"
+  measure "${game[@]:0:1}" game "${game[@]:1}"
 done
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-bare_s=$(cut -d' ' -f1 "$data/bare" | median)
-game_s=$(cut -d' ' -f1 "$data/game.txt" | median)
-bare_kb=$(cut -d' ' -f2 "$data/bare" | median)
-textured_s=$(cut -d' ' -f1 "$data/textured" | median)
-textured_kb=$(cut -d' ' -f2 "$data/textured" | median)
-game_kb=$(cut -d' ' -f2 "$data/game.txt" | median)
-echo "Start-up to the first page, whole process, median of $runs (1280x720, Xvfb, llvmpipe):"
-awk -v bs="$bare_s" -v gs="$game_s" -v bk="$bare_kb" -v gk="$game_kb" -v ts="$textured_s" -v tk="$textured_kb" 'BEGIN {
-  printf "  bare SDL2 GLES window: %.3f s, %.1f MiB peak\n", bs, bk / 1024
-  printf "  one textured quad:     %.3f s, %.1f MiB peak\n", ts, tk / 1024
-  printf "  game, first page:      %.3f s, %.1f MiB peak\n", gs, gk / 1024
-  printf "  ratio %.2f (target 1.5), %.1f MiB above the bare window (target 40)\n", gs / bs, (gk - bk) / 1024
-}'
+column() { cut -d' ' -f"$2" "$data/$1" | median; }
+echo "Start-up to the first page, median of $runs (1280x720, Xvfb, llvmpipe):"
+printf "  %-24s %8s %14s %10s\n" "" "appears" "whole process" "peak"
+for who in bare textured game; do
+  awk -v who="$who" -v a="$(column "$who" 1)" -v w="$(column "$who" 2)" -v k="$(column "$who" 3)" \
+    'BEGIN { names["bare"] = "bare SDL2 GLES window"; names["textured"] = "one textured quad"; names["game"] = "game, first page"
+             printf "  %-24s %7.3fs %13.2fs %6.1f MiB\n", names[who], a, w, k / 1024 }'
+done
+awk -v ba="$(column bare 1)" -v ga="$(column game 1)" -v bw="$(column bare 2)" -v gw="$(column game 2)" \
+    -v bk="$(column bare 3)" -v gk="$(column game 3)" 'BEGIN {
+  printf "  game / bare: appears %.2f, whole process %.2f (target 1.5); %.1f MiB above it (target 40)\n",
+         ga / ba, gw / bw, (gk - bk) / 1024 }'
