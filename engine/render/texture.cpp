@@ -6,34 +6,31 @@
 namespace engine {
 namespace {
 
-void log_damaged(const Texture& t, const std::string& why) { log_line("texture " + t.name + " is damaged: " + why); }
+// One line, once: a damaged file is not read again.
+void mark_damaged(Texture& t, const std::string& why) {
+  t.damaged = true;
+  log_line("texture " + t.name + " is damaged: " + why);
+}
 
 }  // namespace
 
 bool Texture::load_pixels() {
-  if (encoded) {
-    const EncodedPixels file = std::move(*encoded);
-    encoded.reset();  // one try: a damaged file is logged once, then the texture stays empty
+  if (data.pixels.empty() && encoded && !damaged) {
     std::string why;
-    auto decoded = file.kind == EncodedPixels::Kind::texture_file ? decode_texture(file.bytes.data(), file.bytes.size(), &why)
-                                                                  : decode_image(file.bytes.data(), file.bytes.size(), &why);
-    if (decoded) {
-      data = std::move(*decoded);
-      ++version;
-    } else {
-      log_damaged(*this, why);
-    }
+    auto decoded = encoded->kind == EncodedPixels::Kind::texture_file
+                       ? decode_texture(encoded->bytes.data(), encoded->bytes.size(), &why)
+                       : decode_image(encoded->bytes.data(), encoded->bytes.size(), &why);
+    if (decoded) data = std::move(*decoded);
+    else mark_damaged(*this, why);
   }
   return !data.pixels.empty();
 }
 
-std::optional<TextureReader> Texture::take_reader(EncodedPixels& keep) {
-  if (!encoded || encoded->kind != EncodedPixels::Kind::texture_file) return std::nullopt;
-  keep = std::move(*encoded);
-  encoded.reset();
+std::optional<TextureReader> Texture::open_reader() {
+  if (!encoded || encoded->kind != EncodedPixels::Kind::texture_file || damaged) return std::nullopt;
   std::string why;
-  auto reader = TextureReader::open(keep.bytes.data(), keep.bytes.size(), &why);
-  if (!reader) log_damaged(*this, why);
+  auto reader = TextureReader::open(encoded->bytes.data(), encoded->bytes.size(), &why);
+  if (!reader) mark_damaged(*this, why);
   return reader;
 }
 

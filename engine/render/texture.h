@@ -28,17 +28,20 @@ struct Texture {
   std::uint64_t gpu_version = 0;
   // Pixels may be dropped from the CPU once uploaded, unless someone reads them back (the picker).
   bool keep_pixels = false;
-  // Where the pixels come from while they are not decoded yet (a bundle entry): nothing is decoded
-  // before the texture is first drawn or read. A back end may upload a texture file from here a
-  // band at a time, never decoding all of it. Empty once used, and for textures made in memory.
+  // Where the pixels come from (a bundle entry): nothing is decoded before the texture is first
+  // drawn or read, and a back end may upload a texture file from here a band at a time, never
+  // decoding all of it. The bytes stay (they are the bundle's, not a copy), so a back end that has
+  // lost its textures (a lost WebGL context) uploads them again. Empty for textures made in memory.
   std::optional<EncodedPixels> encoded;
+  // The file bytes were found damaged (logged once): the texture has no pixels from them.
+  bool damaged = false;
 
-  // Decodes pending pixels into `data`; false when the texture has none (its file was damaged).
+  // Makes sure `data` holds the pixels, decoding them from `encoded` when they are not there;
+  // false when the texture has none (its file was damaged).
   bool load_pixels();
-  // Takes the pending texture file into `keep` and opens it for reading level by level; `keep`
-  // must outlive the reader. Nothing when the pending pixels are not a texture file (they stay
-  // pending), or when the file is damaged (logged once, and dropped).
-  std::optional<TextureReader> take_reader(EncodedPixels& keep);
+  // The texture file in `encoded`, opened for reading level by level. Nothing when the pixels do
+  // not come from a texture file, or when the file is damaged (logged once).
+  std::optional<TextureReader> open_reader();
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

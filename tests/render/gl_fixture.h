@@ -58,9 +58,17 @@ class GlTest : public ::testing::Test {
     if (!renderer_ || !renderer_->ok()) GTEST_SKIP() << "no GL ES 3 context";
   }
 
+  // A new renderer in the same context, as after a lost context: the old one lets go of every
+  // texture it held, and each is uploaded again when next drawn.
+  static void make_renderer_again() {
+    delete renderer_;
+    renderer_ = new engine::gles::Renderer;
+  }
+
   void add(engine::MeshPtr mesh, engine::MaterialPtr mat, engine::Mat4 world = {}) {
     placed_.push_back({std::move(mesh), std::move(mat), world});
   }
+  void clear_placed() { placed_.clear(); }
   // Draws everything added so far and reads the framebuffer back.
   void draw(engine::Color clear = {0, 0, 0, 1}) {
     engine::DrawList list;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/render/mip_levels.h"
 #include "tests/render/gl_fixture.h"
 
 namespace {
@@ -60,8 +61,31 @@ TEST_F(GlTest, StoredChainIsStreamedBandByBandAndItsOwnLevelsAreDrawn) {
   EXPECT_TRUE(near(pixel(cx, GlTest::height - 5), {255, 0, 0, 255})) << "the upper half";
   EXPECT_TRUE(near(pixel(cx, cy), {0, 255, 0, 255})) << "a small level, as stored";
   EXPECT_TRUE(texture->data.pixels.empty()) << "nothing of the picture stays on the CPU";
-  EXPECT_FALSE(texture->encoded);
   EXPECT_EQ(texture->data.width, 1024u);
+}
+
+// A lost context loses every texture: those from files are read from their files again.
+TEST_F(GlTest, PicturesFromFilesAreUploadedAgainByANewRenderer) {
+  const struct {
+    const char* what;
+    TextureData picture;
+  } cases[] = {
+      {"a stored chain, streamed", flat(256, 256, {0, 0, 255, 255})},
+      {"no chain, decoded whole", flat(300, 3, {0, 0, 255, 255})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool stored_chain = c.picture.width == c.picture.height;
+    auto texture = from_file(stored_chain ? encode_texture(mip_chain(c.picture)) : encode_texture(c.picture));
+    add(plane(cover_w, cover_h, cover_z), material({1, 1, 1, 1}, texture));
+    draw();
+    EXPECT_TRUE(near(pixel(cx, cy), {0, 0, 255, 255}));
+    make_renderer_again();
+    draw();
+    EXPECT_TRUE(near(pixel(cx, cy), {0, 0, 255, 255})) << "drawn white: the picture was not uploaded again";
+    EXPECT_FALSE(texture->damaged);
+    clear_placed();
+  }
 }
 
 TEST_F(GlTest, FileWithoutItsChainGetsOneAveragedHere) {

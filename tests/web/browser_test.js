@@ -174,11 +174,23 @@ function setVisibility(page, state) {
 }
 
 // Hides and shows the page once, so that the game saves; waits until the save is in IndexedDB.
+// Once a write-back has happened and none is under way, IndexedDB holds what the game last wrote.
+// (A save that would write what the file already holds writes nothing, so a save need not add one.)
+async function waitForWritesSettled(page) {
+  await page.waitForFunction(() => Module.dotsStorage.written > 0 && !Module.dotsStorage.writing, null,
+                             { timeout: TIMEOUT });
+}
+
+// Pausing saves; its write-back, when there is one, starts before the pause returns.
 async function saveNow(page) {
-  const before = await writeBacks(page);
   await setVisibility(page, 'hidden');
   await setVisibility(page, 'visible');
-  await waitForWriteBacks(page, before);
+  await waitForWritesSettled(page);
+}
+
+async function waitForLine(page, log, text) {
+  for (let waited = 0; waited < TIMEOUT && !log.some((line) => line.includes(text)); waited += 50)
+    await page.waitForTimeout(50);
 }
 
 // --- tests -----------------------------------------------------------------------------------
@@ -316,15 +328,19 @@ test('a save outlives a browser that is killed', { timeout: 2 * TIMEOUT }, async
 test('the Back key quits: the game saves, stops, and leaves its last frame', { timeout: TIMEOUT }, async () => {
   const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
   const { page, log } = await openGame(context);
-  const before = await writeBacks(page);
   await page.keyboard.press('Escape');
-  await waitForWriteBacks(page, before);
+  await waitForLine(page, log, 'web: the game has quit');
   assert.ok(log.some((line) => line.includes('web: the game has quit')), 'the game says it has quit');
+  await waitForWritesSettled(page);
+  const saved = await storedPrefs(page);
   const frames = await presentedFrames(page);
   await page.setViewportSize({ width: 600, height: 360 });
   await page.waitForTimeout(300);
   assert.equal(await presentedFrames(page), frames, 'no frames after quitting');
   await assertDrawn(page, 'after quitting');
+  await page.reload();
+  await waitForFrame(page, 1);
+  assert.deepEqual(await storedPrefs(page), saved, 'what the game held when it quit is what it reads back');
   await context.close();
 });
 

@@ -168,9 +168,9 @@ void Renderer::bind_texture(const TexturePtr& texture, SampleMode mode) {
 void Renderer::upload(const TexturePtr& shared, SampleMode mode) {
   Texture& texture = *shared;
   const bool colour = mode != SampleMode::distance_field;
-  if (!texture.keep_pixels && texture.encoded && texture.encoded->kind == EncodedPixels::Kind::texture_file) {
-    EncodedPixels file;
-    auto reader = texture.take_reader(file);
+  if (!texture.keep_pixels && texture.data.pixels.empty() && texture.encoded &&
+      texture.encoded->kind == EncodedPixels::Kind::texture_file) {
+    auto reader = texture.open_reader();
     if (!reader) {
       texture.gpu_version = texture.version;  // damaged (and logged): drawn white from now on
       return;
