@@ -1,5 +1,6 @@
 #include "puzzle/page_loader.h"
 
+#include "engine/core/app_control.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
@@ -36,6 +37,11 @@ std::string PageLoader::name() {
 void PageLoader::start() { request_page(); }
 
 void PageLoader::update() {
+  // What the page built has had its first frame (those come before this one's): show the screen.
+  if (first_picture_after_frame_ >= 0 && engine::time().frame_count > first_picture_after_frame_) {
+    first_picture_after_frame_ = -1;
+    engine::release_first_picture();
+  }
   if (gl::dots_effect_start) {
     effect_timer += engine::time().delta_time;
     if (effect_timer > effect_seconds) {
@@ -90,6 +96,11 @@ void PageLoader::clear_page() {
 void PageLoader::show_empty_page(const std::string& reason) {
   clear_page();
   log_page(reason + "; the page stays empty");
+  show_first_picture_next_frame();
+}
+
+void PageLoader::show_first_picture_next_frame() {
+  if (engine::first_picture_held()) first_picture_after_frame_ = engine::time().frame_count;
 }
 
 void PageLoader::post_load() {
@@ -102,6 +113,7 @@ void PageLoader::post_load() {
   }
   l::set_page_bundle(bundle.get());
   clear_page();
+  show_first_picture_next_frame();  // the page as built, or empty
   const std::string problem = puzzle::digest_problem(setgg::PRODUCT_ID("none"), page, puzzle::text_entry(asset(digest_entry)));
   if (!problem.empty()) {
     log_page(problem + "; the page stays empty");
@@ -134,4 +146,6 @@ void PageLoader::load_page(engine::Object& r, int p) {
   for (const puzzle::DotRecord& d : *dots) create_dot_f(r, d.index, gl::total_dots, d.x, d.y, dot_depth);
   for (const puzzle::CheckedRegion& region : regions.regions)
     create_page_element_f(r, region.mesh_name, region.number);
+  // The page is built: what was read of its file need not stay in memory.
+  bundle->file()->let_go();
 }

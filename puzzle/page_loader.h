@@ -54,8 +54,12 @@ class PageLoader : public BundleLoader {
   // Removes the old page: no dots, no regions, the empty picture, fresh counters.
   void clear_page();
   void show_empty_page(const std::string& reason);
+  // The screen is complete once what was just built has had its first frame: then the window may
+  // show its first picture.
+  void show_first_picture_next_frame();
   void log_page(const std::string& what) const;
   bool menu_on_screen() const;
 
   bool waiting_ = false;  // a request for `page` was made and has not been answered
+  long first_picture_after_frame_ = -1;  // the frame the first screen's page was built in
 };

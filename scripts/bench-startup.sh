@@ -16,10 +16,10 @@ xvfb=$!
 trap 'kill $xvfb 2> /dev/null; rm -rf "$data"' EXIT
 sleep 1
 probe=$(realpath "$build/bench/window/libfirst_frame_probe.so")
-# The page's dots are first drawn in the third frame: the play screen is built in the first, the
-# dots in the second, and they grow in from the third. The game paces its frames at 60 a second,
-# as a player sees them.
-game=(3 "$build/dots" --frames 3 --data-dir "$data/store")
+# The game presents nothing until its first page is complete (three frames: the play screen is
+# built in the first, the dots in the second, and they have their first frame in the third), so
+# its first presented frame is the page. It paces its frames at 60 a second once it is shown.
+game=(1 "$build/dots" --frames 3 --data-dir "$data/store")
 bare=(1 "$build/bench/window/bare_window" 0)
 textured=(1 "$build/bench/window/textured_window" 0)
 # Appends "appears_seconds whole_seconds peak_kilobytes" for one run of: FRAME PROGRAM ARGS...

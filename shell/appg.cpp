@@ -28,6 +28,8 @@ constexpr const char* survivors[] = {"music", "assets"};
 }  // namespace
 
 void appg::awake() {
+  // The window shows nothing until the first page is on the play screen (the page loader says so).
+  engine::hold_first_picture();
   object().scene().keep_alive(object());
   follow_screen_size();
   cfg = std::make_unique<Config>();

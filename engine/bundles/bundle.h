@@ -40,6 +40,8 @@ class Bundle {
   // Every entry, in the order they are stored.
   const std::vector<Entry>& entries() const { return entries_; }
   std::vector<std::string_view> names() const;
+  // The bytes the entries' spans point into: holding them keeps those spans valid.
+  const std::shared_ptr<const FileBytes>& file() const { return storage_; }
 
  private:
   Bundle() = default;

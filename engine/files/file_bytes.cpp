@@ -87,6 +87,14 @@ std::shared_ptr<const FileBytes> FileBytes::open(const std::string& path, std::s
   return f;
 }
 
+void FileBytes::let_go() const {
+#if DOTS_MAP_FILES
+  // The mapping is private and never written, so there is nothing to lose: the kernel simply
+  // unmaps the pages it had brought in.
+  if (mapping_) ::madvise(mapping_, size_, MADV_DONTNEED);
+#endif
+}
+
 FileBytes::~FileBytes() {
   if (!mapping_) return;
 #if DOTS_MAP_FILES

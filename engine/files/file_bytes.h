@@ -26,6 +26,11 @@ class FileBytes {
 
   std::span<const std::uint8_t> bytes() const { return {data_, size_}; }
 
+  // Once what was read has been taken in (a picture uploaded, a page built), a mapped file's pages
+  // leave the process's memory; they are read from the file again when next touched, and the bytes
+  // stay the same and where they are. Safe while others read them. Bytes held in memory stay.
+  void let_go() const;
+
  private:
   FileBytes() = default;
   static std::shared_ptr<FileBytes> owning(std::vector<std::uint8_t> bytes);

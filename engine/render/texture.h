@@ -7,15 +7,16 @@
 #include <string>
 
 #include "engine/assets/texture_file.h"
+#include "engine/files/file_bytes.h"
 
 namespace engine {
 
-// A picture's file bytes, not decoded yet, and whatever keeps those bytes alive (their bundle).
+// A picture's file bytes, not decoded yet, inside the file that holds them (their bundle's).
 struct EncodedPixels {
   enum class Kind { texture_file, image_file };  // the game's texture file, or PNG and the like
   Kind kind = Kind::texture_file;
   std::span<const std::uint8_t> bytes;
-  std::shared_ptr<const void> owner;
+  std::shared_ptr<const FileBytes> file;  // keeps `bytes` alive
 };
 
 struct Texture {

@@ -54,7 +54,7 @@ TexturePtr texture_from_entry(const std::shared_ptr<const Bundle>& bundle, std::
   auto t = std::make_shared<Texture>();
   t->name = e->name;
   const auto kind = e->kind == EntryKind::texture ? EncodedPixels::Kind::texture_file : EncodedPixels::Kind::image_file;
-  t->encoded = EncodedPixels{kind, e->data, bundle};
+  t->encoded = EncodedPixels{kind, e->data, bundle->file()};
   return t;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/app_control.h"
 #include "engine/json/json_writer.h"
 #include "engine/picking/collider.h"
 #include "engine/render/renderer.h"
@@ -54,7 +55,9 @@ void add_object_describer(ObjectDescriber d) { describers().push_back(std::move(
 
 std::string dump_scene_json(const Scene& scene, long frame) {
   JsonWriter j;
-  j.begin_object().key("frame").value(std::int64_t(frame)).key("objects").begin_array();
+  j.begin_object().key("frame").value(std::int64_t(frame));
+  j.key("first_picture_held").value(first_picture_held());
+  j.key("objects").begin_array();
   for (Object* o : scene.objects()) {
     j.newline().begin_object();
     j.key("path").value(o->path());

@@ -1,9 +1,11 @@
 // Bundles opened from files: the bytes a file holds are what its entries show, for as long as the
-// bundle lives, and a file that cannot be read says why.
+// bundle lives (also after the process has let go of the pages it read), and a file that cannot be
+// read says why.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,23 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes without_last_byte(Bytes b) {
   b.pop_back();
   return b;
+}
+
+// Kilobytes of the process's memory resident in the mapping that holds `address`, from the
+// kernel's account of the process's mappings (Linux); -1 when no mapping holds it.
+long resident_kilobytes_of_mapping(const void* address) {
+  std::ifstream maps("/proc/self/smaps");
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  bool inside = false;
+  for (std::string line; std::getline(maps, line);) {
+    unsigned long begin = 0, end = 0;
+    if (std::sscanf(line.c_str(), "%lx-%lx ", &begin, &end) == 2 && line.find(' ') > line.find('-')) {
+      inside = at >= begin && at < end;
+      continue;
+    }
+    if (inside && line.rfind("Rss:", 0) == 0) return std::stol(line.substr(4));
+  }
+  return -1;
 }
 
 class BundleFile : public ::testing::Test {
@@ -63,6 +82,30 @@ TEST_F(BundleFile, EntriesShowTheFileAndOutliveTheirOpener) {
   const Bundle::Entry* crc = moved.find("crc");
   ASSERT_NE(crc, nullptr);
   EXPECT_EQ(std::string(crc->data.begin(), crc->data.end()), "42");
+}
+
+TEST_F(BundleFile, LettingGoOfAMappedFileFreesItsPagesAndKeepsItsBytes) {
+  Bytes big(1 << 20);
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = std::uint8_t(i * 13 + 1);
+  std::string error;
+  auto file = FileBytes::open(write("big.bin", big), error);
+  ASSERT_TRUE(file) << error;
+  const std::span<const std::uint8_t> before = file->bytes();
+  ASSERT_EQ(Bytes(before.begin(), before.end()), big);  // read all of it: now resident
+  ASSERT_GE(resident_kilobytes_of_mapping(before.data()), 1024) << "the file is expected to be mapped";
+
+  file->let_go();
+  EXPECT_EQ(resident_kilobytes_of_mapping(before.data()), 0);
+  const std::span<const std::uint8_t> after = file->bytes();
+  EXPECT_EQ(after.data(), before.data()) << "spans into the file stay valid";
+  EXPECT_EQ(Bytes(after.begin(), after.end()), big) << "read again from the file";
+  file->let_go();  // as often as one likes
+  EXPECT_EQ(Bytes(after.begin(), after.end()), big);
+
+  // Bytes in memory have no file to read again from: they stay as they are.
+  auto held = FileBytes::own(big);
+  held->let_go();
+  EXPECT_EQ(Bytes(held->bytes().begin(), held->bytes().end()), big);
 }
 
 TEST_F(BundleFile, FilesThatAreNoBundleAreRefusedWithAReason) {

@@ -30,10 +30,10 @@ TextureData flat(std::uint32_t w, std::uint32_t h, std::array<std::uint8_t, 4> r
 
 // A texture drawn from file bytes, as one from a bundle is.
 TexturePtr from_file(Bytes bytes) {
-  auto owner = std::make_shared<const Bytes>(std::move(bytes));
+  auto file = FileBytes::own(std::move(bytes));
   auto t = std::make_shared<Texture>();
   t->name = "from-file";
-  t->encoded = EncodedPixels{EncodedPixels::Kind::texture_file, *owner, owner};
+  t->encoded = EncodedPixels{EncodedPixels::Kind::texture_file, file->bytes(), file};
   return t;
 }
 

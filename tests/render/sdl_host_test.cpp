@@ -1,5 +1,5 @@
-// The desktop host on SDL's offscreen driver: presents only what changed, screenshots the last
-// frame, tells the engine the drawable's size.
+// The desktop host on SDL's offscreen driver: presents only what changed and nothing while the
+// first picture is held back, screenshots the last frame, tells the engine the drawable's size.
 #include "engine/host/sdl/sdl_host.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "engine/core/app_control.h"
 #include "engine/render/change_counter.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
@@ -79,6 +80,20 @@ TEST_F(SdlHostTest, PresentsOnlyWhenSomethingVisibleChanged) {
   mark_visual_change();
   host->present(scene);
   EXPECT_EQ(host->presented_frames(), 3);
+}
+
+TEST_F(SdlHostTest, NothingIsPresentedWhileTheFirstPictureIsHeld) {
+  hold_first_picture();
+  std::vector<HostEvent> events;
+  for (int frame = 0; frame < 3; ++frame) {
+    host->poll(events);
+    host->present(scene);
+  }
+  EXPECT_EQ(host->presented_frames(), 0);
+  EXPECT_EQ(shot().at(80, 45), (std::vector<int>{255, 0, 0, 255})) << "a screenshot still shows the scene";
+  release_first_picture();
+  host->present(scene);
+  EXPECT_EQ(host->presented_frames(), 1) << "the first picture, though nothing changed since the held frames";
 }
 
 TEST_F(SdlHostTest, ScreenshotShowsTheLastFrame) {

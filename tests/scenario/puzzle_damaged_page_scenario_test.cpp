@@ -103,6 +103,7 @@ TEST_P(DamagedPage, GivesAnEmptyOrPartialPageAndALogLine) {
        at = run.result.output.find("page 3:", at + 1))
     ++page_lines;
   EXPECT_EQ(page_lines, 1u) << run.result.output;
+  EXPECT_FALSE(run.scene["first_picture_held"].b) << "an empty page is a complete screen too";
 
   const auto dots = puzzle_scenario::dot_numbers(run.scene);
   const auto objects = puzzle_scenario::page_objects(run.scene);

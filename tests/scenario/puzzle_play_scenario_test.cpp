@@ -148,6 +148,24 @@ INSTANTIATE_TEST_SUITE_P(PuzzlePlay, EveryModeAndDifficulty,
                                   std::to_string(info.param.difficulty);
                          });
 
+TEST(PuzzlePlay, TheFirstPictureWaitsUntilThePageHasHadItsFirstFrame) {
+  // The play screen is built in the first frame and the page's dots in the second; they have
+  // their first frame in the third, which is the first one a window shows.
+  struct Case {
+    int frames;
+    bool held;
+  };
+  for (const Case c : {Case{2, true}, Case{3, false}, Case{20, false}}) {
+    SCOPED_TRACE(c.frames);
+    TempDir data;
+    const auto run = run_game(data, "frames " + std::to_string(c.frames) + "\n", {});
+    ASSERT_EQ(run.result.status, 0) << run.result.output;
+    EXPECT_EQ(run.scene["first_picture_held"].b, c.held);
+    EXPECT_FALSE(puzzle_scenario::dot_numbers(run.scene).empty()) << "the dots exist from the second frame";
+    EXPECT_EQ(run.result.output.find("the first screen was not complete"), std::string::npos) << run.result.output;
+  }
+}
+
 TEST(PuzzlePlay, AWrongDotCountsAnErrorAndIsNotJoined) {
   TempDir data;
   const auto run = run_game(data, std::string(puzzle_scenario::settle) + slide({1, 2, 4}), {});

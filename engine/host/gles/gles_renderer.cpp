@@ -161,7 +161,11 @@ void Renderer::bind_texture(const TexturePtr& texture, SampleMode mode) {
     return;
   }
   // Once per version, also when the upload failed: a broken texture is logged once, then drawn white.
-  if (texture->gpu_version != texture->version) upload(texture, mode);
+  if (texture->gpu_version != texture->version) {
+    upload(texture, mode);
+    // The picture is on the GPU now: its file's bytes need not stay in memory as well.
+    if (texture->encoded && texture->encoded->file) texture->encoded->file->let_go();
+  }
   glBindTexture(GL_TEXTURE_2D, texture->gpu_handle ? texture->gpu_handle : white_);
 }
 

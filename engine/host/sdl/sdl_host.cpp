@@ -72,7 +72,8 @@ float SdlHost::next_frame_step() {
   }
   double elapsed = double(SDL_GetPerformanceCounter() - last_tick_) / frequency;
   // A still scene swaps nothing, and vsync does not always hold a frame back: sleep the rest.
-  if (elapsed < target) {
+  // Frames that build the first screen, presenting nothing, run back to back.
+  if (elapsed < target && !first_picture_held()) {
     SDL_Delay(Uint32((target - elapsed) * 1000.0));
     elapsed = double(SDL_GetPerformanceCounter() - last_tick_) / frequency;
   }
@@ -85,6 +86,10 @@ void SdlHost::present(Scene& scene) {
   int w = 0, h = 0;
   window_->drawable_size(w, h);
   if (w <= 0 || h <= 0) return;
+  if (first_picture_held()) {
+    build_scene_frame(scene, w, h, list_, frame_);  // what a screenshot would show; nothing presented
+    return;
+  }
   if (!redraw_ && visual_version() == presented_version_ && w == presented_width_ && h == presented_height_) return;
   redraw_ = false;
   build_scene_frame(scene, w, h, list_, frame_);

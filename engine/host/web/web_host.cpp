@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "engine/core/app_control.h"
 #include "engine/core/log.h"
 #include "engine/render/change_counter.h"
 #include "engine/render/scene_frame.h"
@@ -117,6 +118,7 @@ float WebHost::next_frame_step() {
 void WebHost::present(Scene& scene) {
   // The loss is known at once; the browser's event about it may come a little later.
   if (hidden_ || context_lost_ || emscripten_is_webgl_context_lost(context_) || !renderer_ || !renderer_->ok()) return;
+  if (first_picture_held()) return;
   const int w = space_.pixel_width(), h = space_.pixel_height();
   if (presented_ > 0 && visual_version() == presented_version_ && w == presented_width_ && h == presented_height_)
     return;
