@@ -10,8 +10,6 @@
 namespace engine::sdl {
 
 std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-    log_line(std::string("desktop: no game controllers: ") + SDL_GetError());
   std::unique_ptr<SdlHost> host(new SdlHost);
   host->window_ = Window::open(options.window, error);
   if (!host->window_) return nullptr;
@@ -29,7 +27,13 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::str
 SdlHost::~SdlHost() {
   renderer_.reset();  // needs the context, which goes with the window
   window_.reset();
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (pads_open_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlHost::open_pads() {
+  pads_open_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    log_line(std::string("desktop: no game controllers: ") + SDL_GetError());
 }
 
 void SdlHost::update_sizes() {
@@ -40,6 +44,9 @@ void SdlHost::update_sizes() {
 }
 
 void SdlHost::poll(std::vector<HostEvent>& out) {
+  // Controllers are looked for once the first picture is out: that takes milliseconds it need not
+  // wait for, and SDL then announces the pads already plugged in as new ones.
+  if (!pads_open_ && !first_picture_held()) open_pads();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) pending_resize_ = true;

@@ -40,6 +40,7 @@ class SdlHost : public Host {
  private:
   SdlHost() = default;
   void update_sizes();
+  void open_pads();
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<gles::Renderer> renderer_;
@@ -55,6 +56,7 @@ class SdlHost : public Host {
   long presented_ = 0;
   std::uint64_t last_tick_ = 0;  // when the last frame began; 0 before the first
   bool pointer_shown_ = true;
+  bool pads_open_ = false;
 };
 
 }  // namespace engine::sdl
