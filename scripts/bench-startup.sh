@@ -5,10 +5,11 @@
 # - appears: from the launch until the frame that shows the picture is presented (measured by
 #   bench/window/first_frame_probe.cpp, loaded into each program), quitting left out;
 # - whole process: the run from launch to exit, and its peak resident memory.
-# Usage: bench-startup.sh [BUILD] [RUNS]
+# Usage: bench-startup.sh [BUILD] [RUNS]   (21 turns by default: a single start-up here varies by tens
+# of milliseconds, the bare window's too, and medians of fewer turns move by a tenth of the ratio)
 set -euo pipefail
 build=${1:-build}
-runs=${2:-9}
+runs=${2:-21}
 data=$(mktemp -d)
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x720x24 > /dev/null 2>&1 &

@@ -16,5 +16,5 @@ if command -v xvfb-run > /dev/null && [ -x "$build/bench/window/bare_window" ]; 
 fi
 if command -v Xvfb > /dev/null && [ -x "$build/bench/window/bare_window" ]; then
   echo "== start-up"
-  bash "$(dirname "$0")/bench-startup.sh" "$build" 9
+  bash "$(dirname "$0")/bench-startup.sh" "$build" 21
 fi
