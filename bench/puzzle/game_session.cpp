@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -25,6 +26,9 @@ GameSession::GameSession() {
   dev.data_dir = data_dir_;
   dev.assets_dir = DOTS_ASSET_DIR;
   engine::set_log_quiet(true);
+  // A silent sound output, set up before the scene whose sounds use it, so that it outlives the
+  // scene also when the session is a static torn down at exit.
+  engine::set_audio_output(nullptr);
   scene_ = std::make_unique<engine::Scene>();
   shell::boot(*scene_, {});
   show_page(1);
