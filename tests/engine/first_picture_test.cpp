@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "engine/core/app_control.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {
@@ -27,12 +26,17 @@ TEST(FirstPicture, IsHeldUntilReleased) {
 }
 
 TEST(FirstPicture, AHoldEndsByItselfAfterTheLongestHold) {
+  time() = Time{};
+  time().advance(5);  // the hold counts from when it began, not from the start
   const std::size_t said_before = lines_saying("the first screen was not complete");
   hold_first_picture();
-  std::this_thread::sleep_for(std::chrono::duration<double>(first_picture_longest_hold + 0.05));
+  time().advance(first_picture_longest_hold - 0.01f);
+  EXPECT_TRUE(first_picture_held());
+  time().advance(0.02f);
   EXPECT_FALSE(first_picture_held());
   EXPECT_FALSE(first_picture_held());
   EXPECT_EQ(lines_saying("the first screen was not complete"), said_before + 1) << "said once";
+  time() = Time{};
 }
 
 }  // namespace
