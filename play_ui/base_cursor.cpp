@@ -10,11 +10,11 @@
 #include "engine/scene/scene.h"
 #include "play_ui/controller_click.h"
 #include "play_ui/cursor_motion.h"
-#include "shell/app.h"
-#include "shell/glg.h"
-#include "shell/setgg.h"
-#include "toolkit/builders.h"
-#include "toolkit/sound.h"
+#include "shared_state/app_cache.h"
+#include "shared_state/glg.h"
+#include "switches/setgg.h"
+#include "toolkit/builders/builders.h"
+#include "toolkit/builders/sound.h"
 
 namespace {
 
@@ -32,12 +32,6 @@ void switch_input(glg::Input kind, const char* log_name) {
 }
 
 }  // namespace
-
-void BaseCursor::make_animate() {
-  if (animate) return;
-  timer = 0;
-  animate = true;
-}
 
 void BaseCursor::start() {
   if (!setgg::CURSOR()) return;
@@ -116,11 +110,11 @@ void BaseCursor::steer_and_click(const engine::Controller& pad) {
   }
   if (down) make_animate();
   if (!glg::lock_back && pad.went_down(PadButton::action4)) {
-    l::play(app::snd_button, button_volume);
+    l::play(app_cache::snd_button, button_volume);
     controller_pages();
   }
   if (!glg::lock_back && pad.went_down(PadButton::command)) {
-    l::play(app::snd_button, button_volume);
+    l::play(app_cache::snd_button, button_volume);
     controller_settings();
   }
 }

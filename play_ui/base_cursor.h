@@ -6,10 +6,12 @@
 // and "OnUp" by name to what it hits, the way mouse and touch reach the colliders. A click makes
 // it wobble. A game derives from it to build its own brush and open its menus.
 #include "engine/scene/behaviour.h"
+#include "shared_state/cursor_wobble.h"
 
 namespace engine { class Controller; }
 
-class BaseCursor : public engine::Behaviour {
+// The click wobble (timer, animate, make_animate) is CursorWobble's.
+class BaseCursor : public engine::Behaviour, public CursorWobble {
  public:
   // The cursor's rest pose: the plane in front of the picture, tilted forward.
   static constexpr float plane_z = -83;
@@ -18,12 +20,6 @@ class BaseCursor : public engine::Behaviour {
 
   // The cursor's world position on its plane, recomputed every frame.
   float x = 0, y = 0;
-
-  // The click wobble in progress (one for the whole program).
-  static inline float timer = 0;
-  static inline bool animate = false;
-  // Starts one wobble unless one is running.
-  static void make_animate();
 
   void start() override;
   void update() override;

@@ -10,10 +10,11 @@
 #include "play_ui/play_menus.h"
 #include "play_ui/pot_colour.h"
 #include "play_ui/pot_bubbles.h"
-#include "shell/app.h"
-#include "shell/gl.h"
+#include "shared_state/app_cache.h"
+#include "shared_state/appg_state.h"
+#include "shared_state/gl.h"
 #include "storage/config.h"
-#include "toolkit/sound.h"
+#include "toolkit/builders/sound.h"
 
 namespace {
 
@@ -65,12 +66,12 @@ void ColorPot::restart() {
   start = true;
   start_timer = 0;
   set_root_scale({built_size, built_size, built_size});
-  if (appg::cfg) color = play_ui::to_color(appg::cfg->get_custom_color(number));
+  if (appg_state::cfg) color = play_ui::to_color(appg_state::cfg->get_custom_color(number));
   tint_pot_part(lenta.get(), color);
 }
 
 void ColorPot::restart_if_color_changed() {
-  if (appg::cfg && !(play_ui::to_color(appg::cfg->get_custom_color(number)) == color)) restart();
+  if (appg_state::cfg && !(play_ui::to_color(appg_state::cfg->get_custom_color(number)) == color)) restart();
 }
 
 void ColorPot::OnDown() {
@@ -82,7 +83,7 @@ void ColorPot::OnDown() {
   gl::color_selected = number;
   gl::brush_clean = false;
   gl::color = play_ui::to_packed(color);
-  l::play(app::snd_banka);
+  l::play(app_cache::snd_banka);
 }
 
 void ColorPot::OnUp() {

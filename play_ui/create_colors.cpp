@@ -8,11 +8,11 @@
 #include "play_ui/pot_colour.h"
 #include "play_ui/pot_layout.h"
 #include "play_ui/pot_table.h"
-#include "shell/appg.h"
-#include "shell/gl.h"
+#include "shared_state/appg_state.h"
+#include "shared_state/gl.h"
 #include "storage/byte_packing.h"
 #include "storage/config.h"
-#include "toolkit/builders.h"
+#include "toolkit/builders/builders.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ engine::Object* CreateColors::strip_of(int number) {
 }
 
 void CreateColors::update() {
-  if (!appg::cfg) return;
-  const bool open = appg::cfg->show_colors();
+  if (!appg_state::cfg) return;
+  const bool open = appg_state::cfg->show_colors();
   if (show_colors) {
     if (!open || gl::reset_colors) {
       show_colors = false;
@@ -76,11 +76,11 @@ void CreateColors::remove_pots() {
 void CreateColors::create_colors() {
   for (int n = 0; n < play_ui::pot_count; ++n) {
     const auto& c = play_ui::pot_colours[std::size_t(n)];
-    appg::cfg->set_const_color(n, c.r, c.g, c.b);
+    appg_state::cfg->set_const_color(n, c.r, c.g, c.b);
   }
   for (int n = 0; n < play_ui::pot_count; ++n) {
     const auto& p = play_ui::pot_places[std::size_t(n)];
-    create_color_f(n, p.x, p.y, p.z, play_ui::to_color(appg::cfg->get_custom_color(n)));
+    create_color_f(n, p.x, p.y, p.z, play_ui::to_color(appg_state::cfg->get_custom_color(n)));
   }
 }
 

@@ -9,11 +9,11 @@
 #include "engine/scene/scene.h"
 #include "play_ui/play_menus.h"
 #include "play_ui/pot_colour.h"
-#include "shell/appg.h"
-#include "shell/gl.h"
-#include "shell/setgg.h"
+#include "shared_state/appg_state.h"
+#include "shared_state/gl.h"
+#include "switches/setgg.h"
 #include "storage/config.h"
-#include "toolkit/builders.h"
+#include "toolkit/builders/builders.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void CreateCursor::update_cursor() {
   const float t = dt / ease_seconds;
   if (setgg::CURSOR()) {
     const engine::Color* targets[] = {&m1color, &m2color, &m3color, &m4color};
-    const int setting = appg::cfg ? appg::cfg->dot_color() : -1;
+    const int setting = appg_state::cfg ? appg_state::cfg->dot_color() : -1;
     if (setting >= 0 && setting < int(std::size(targets))) ease_rgb(color_ruchka, *targets[std::size_t(setting)], t);
     set_material_colour(ruchka.get(), color_ruchka);
   }

@@ -4,8 +4,8 @@
 
 #include "engine/render/particle_effect.h"
 #include "play_ui/pot_table.h"
-#include "shell/gl.h"
-#include "toolkit/templates.h"
+#include "shared_state/gl.h"
+#include "toolkit/builders/templates.h"
 
 namespace play_ui {
 namespace {

@@ -10,7 +10,7 @@
 #include "play_ui/color_pot.h"
 #include "puzzle/page_dot.h"
 #include "puzzle/page_element.h"
-#include "shell/gl.h"
+#include "shared_state/gl.h"
 
 namespace program {
 namespace {

@@ -22,7 +22,7 @@
 #include "program/run_loop.h"
 #include "program/script.h"
 #include "program/window_host.h"
-#include "shell/boot.h"
+#include "lifecycle/boot.h"
 
 namespace {
 
@@ -112,9 +112,9 @@ int main(int argc, char** argv) {
   } else if (opt.scene == "render") {
     program::build_render_scene(scene);
   } else {
-    shell::BootOptions boot;
+    lifecycle::BootOptions boot;
     boot.prefs = opt.prefs;
-    if (!shell::boot(scene, boot)) return fail("the game could not start");
+    lifecycle::boot(scene, boot);
     if (opt.scene == "widgets") program::add_widgets_panel(scene);
   }
 
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     engine::log_line("cannot write the scene dump to " + opt.dump_scene);
     status = 1;
   }
-  if (!opt.dump_prefs.empty() && !write_file(opt.dump_prefs, shell::dump_prefs_json())) {
+  if (!opt.dump_prefs.empty() && !write_file(opt.dump_prefs, lifecycle::dump_prefs_json())) {
     engine::log_line("cannot write the preferences dump to " + opt.dump_prefs);
     status = 1;
   }

@@ -8,9 +8,9 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
-#include "toolkit/atlas_buttons.h"
-#include "toolkit/builders.h"
-#include "toolkit/templates.h"
+#include "toolkit/atlas/atlas_buttons.h"
+#include "toolkit/builders/builders.h"
+#include "toolkit/builders/templates.h"
 
 namespace program {
 namespace {

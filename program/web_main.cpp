@@ -17,7 +17,7 @@
 #include "engine/scene/scene_dump.h"
 #include "program/run_loop.h"
 #include "program/screen_point.h"
-#include "shell/boot.h"
+#include "lifecycle/boot.h"
 
 namespace {
 
@@ -56,10 +56,7 @@ void on_lifecycle(const engine::HostEvent& e) {
 
 // Boots the game once the saved files are back.
 void start_game() {
-  if (!shell::boot(game->scene, shell::BootOptions{})) {
-    engine::web::tell_page_failure("the game could not start");
-    return;
-  }
+  lifecycle::boot(game->scene, lifecycle::BootOptions{});
   program::begin_loop(game->scene);
   game->host->on_lifecycle(on_lifecycle);
   game->host->run(frame);
@@ -119,7 +116,7 @@ EMSCRIPTEN_KEEPALIVE const char* dots_debug_point(const char* path) {
 
 // The preferences store as JSON, as --dump-prefs writes it.
 EMSCRIPTEN_KEEPALIVE const char* dots_debug_prefs() {
-  hook_answer() = shell::dump_prefs_json();
+  hook_answer() = lifecycle::dump_prefs_json();
   return hook_answer().c_str();
 }
 

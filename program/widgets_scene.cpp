@@ -5,13 +5,13 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
-#include "shell/app.h"
-#include "shell/back_key.h"
-#include "shell/glg.h"
-#include "toolkit/atlas_menu.h"
-#include "toolkit/builders.h"
-#include "toolkit/menu_builders.h"
-#include "toolkit/menu_close_button.h"
+#include "lifecycle/app.h"
+#include "lifecycle/back_key.h"
+#include "shared_state/glg.h"
+#include "toolkit/atlas/atlas_menu.h"
+#include "toolkit/builders/builders.h"
+#include "toolkit/widgets/menu_builders.h"
+#include "toolkit/widgets/menu_close_button.h"
 
 namespace program {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 class WidgetsPanel : public engine::Behaviour {
  public:
   void update() override {
-    if (shell::back_pressed()) glg::delete_menu = true;
+    if (lifecycle::back_pressed()) glg::delete_menu = true;
     if (built_ || object().scene().find("menu-exist")) return;
     built_ = true;
     engine::log_line("widgets panel built at frame " + std::to_string(engine::time().frame_count));

@@ -10,8 +10,9 @@
 #include "puzzle/page_dot.h"
 #include "puzzle/page_loader.h"
 #include "puzzle/play_mode.h"
-#include "shell/app.h"
-#include "shell/gl.h"
+#include "shared_state/app_cache.h"
+#include "shared_state/appg_state.h"
+#include "shared_state/gl.h"
 #include "storage/config.h"
 
 namespace {
@@ -42,7 +43,7 @@ constexpr int offset_low = 9, offset_high = 99;
 
 constexpr int number_count = 99;  // labels "1" .. "99"
 
-Config& cfg() { return *appg::cfg; }
+Config& cfg() { return *appg_state::cfg; }
 
 engine::Object& dot_object(engine::Object& r, int number, float x, float y, float z) {
   return l::addObj(r, std::to_string(number), -x, y, z + dot_lift, 0, dot_turn, 0, dot_scale, dot_scale, dot_scale);
@@ -51,7 +52,7 @@ engine::Object& dot_object(engine::Object& r, int number, float x, float y, floa
 }  // namespace
 
 std::string PageLoader::dot_order_string(int num, bool is_number) {
-  const int i = num / puzzle::thinning(appg::cfg ? cfg().difficulty() : 0);
+  const int i = num / puzzle::thinning(appg_state::cfg ? cfg().difficulty() : 0);
   if (i < 0) return "";
   if (is_number) return i < number_count ? std::to_string(i + 1) : "";
   const puzzle::LetterTable& letters = puzzle::letters_for_language(ShareConfig::lang());
@@ -74,8 +75,8 @@ void PageLoader::create_dot_f(engine::Object& r, int dotnum, int dotscount, floa
   if (!puzzle::shown_at_difficulty(a, difficulty) || cfg().get_dot() >= a || mode == PlayMode::colouring_only) return;
 
   engine::Object& dot = dot_object(r, a, x, y, z);
-  l::setMesh(dot, mode == PlayMode::arithmetic ? app::mesh_dotmath : app::mesh_dot);
-  l::addColMesh(dot, app::mesh_dot_col);
+  l::setMesh(dot, mode == PlayMode::arithmetic ? app_cache::mesh_dotmath : app_cache::mesh_dot);
+  l::addColMesh(dot, app_cache::mesh_dot_col);
 
   std::string label;
   switch (mode) {
@@ -106,8 +107,8 @@ void PageLoader::create_dot_f(engine::Object& r, int dotnum, int dotscount, floa
 void PageLoader::create_math_dot_f(engine::Object& r, int dotnum, const std::string& text, bool correct, float x,
                                    float y, float z) {
   engine::Object& dot = dot_object(r, dotnum, x, y, z);
-  l::setMesh(dot, app::mesh_dot);
-  l::addColMesh(dot, app::mesh_dot);
+  l::setMesh(dot, app_cache::mesh_dot);
+  l::addColMesh(dot, app_cache::mesh_dot);
   PageDot& d = dot.add<PageDot>();
   d.dot_num = dotnum;
   d.math = true;

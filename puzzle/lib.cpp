@@ -3,13 +3,14 @@
 #include <array>
 
 #include "engine/scene/scene.h"
-#include "shell/app.h"
-#include "shell/gl.h"
+#include "shared_state/app_cache.h"
+#include "shared_state/appg_state.h"
+#include "shared_state/gl.h"
 #include "storage/config.h"
-#include "toolkit/atlas_s0.h"
-#include "toolkit/atlas_s1p4k.h"
-#include "toolkit/atlas_s2p4k.h"
-#include "toolkit/atlas_s3p1k.h"
+#include "toolkit/atlas/atlas_s0.h"
+#include "toolkit/atlas/atlas_s1p4k.h"
+#include "toolkit/atlas/atlas_s2p4k.h"
+#include "toolkit/atlas/atlas_s3p1k.h"
 
 namespace lib {
 namespace {
@@ -37,7 +38,7 @@ int last_dot() {
   const int n = gl::total_dots;
   if (n < 0) return -1;
   if (n > max_dots) return n;  // the page files never hold more; the tables end at 33
-  switch (appg::cfg ? appg::cfg->difficulty() : 0) {
+  switch (appg_state::cfg ? appg_state::cfg->difficulty() : 0) {
     case 1: return last_dot_every_second[std::size_t(n)];
     case 2: return last_dot_every_third[std::size_t(n)];
     default: return n;
@@ -46,10 +47,10 @@ int last_dot() {
 
 bool dots_complete() {
   const int last = last_dot();
-  return last >= 0 && appg::cfg && appg::cfg->get_dot() >= last;
+  return last >= 0 && appg_state::cfg && appg_state::cfg->get_dot() >= last;
 }
 
-bool painting_open() { return (appg::cfg && appg::cfg->mode() == colouring_only) || dots_complete(); }
+bool painting_open() { return (appg_state::cfg && appg_state::cfg->mode() == colouring_only) || dots_complete(); }
 
 const AtlasRect& dots_level_uv(int num) {
   if (num >= 1 && num <= 2 * sheet_frames) return *line_frames[std::size_t(num - 1)];
@@ -64,16 +65,16 @@ void level_bg(int texture, bool def) {
   // Nothing joined yet shows the empty picture itself, rather than an empty texel of the first
   // line sheet: the same on screen, and the sheet is not decoded before the first dot needs it.
   if (def || texture < 1) {
-    l::chTex(*bg, app::tex_level_void);
+    l::chTex(*bg, app_cache::tex_level_void);
     return;
   }
   const int last = last_dot();
   if (last >= 0 && texture >= last) {
-    l::chTex(*bg, app::tex_level_s3);
+    l::chTex(*bg, app_cache::tex_level_s3);
     l::uv_qremap(*bg, dots_level_uv(max_dots));
     return;
   }
-  l::chTex(*bg, texture > sheet_frames ? app::tex_level_s2 : app::tex_level_s1);
+  l::chTex(*bg, texture > sheet_frames ? app_cache::tex_level_s2 : app_cache::tex_level_s1);
   l::uv_qremap(*bg, dots_level_uv(texture));
 }
 

@@ -2,8 +2,8 @@
 // This game's additions to the toolkit `l`: the page's last dot at the current difficulty, the
 // picture of the lines behind the dots, and whether the dots are done. `lib::addObj` and the other
 // builders of `l` are reachable through `lib` as well.
-#include "toolkit/atlas_rect.h"
-#include "toolkit/builders.h"
+#include "toolkit/atlas/atlas_rect.h"
+#include "toolkit/builders/builders.h"
 
 namespace lib {
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "engine/core/random.h"
-#include "shell/appg.h"
+#include "shared_state/appg_state.h"
 #include "storage/config.h"
-#include "toolkit/atlas_math.h"
+#include "toolkit/atlas/atlas_math.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ const char* const divide_sign = "\xC3\xB7";  // U+00F7
 
 bool valid_mode(int mode) { return mode >= 0 && mode < Math::mode_count; }
 
-int settings() { return appg::cfg ? appg::cfg->math() : fallback_settings; }
+int settings() { return appg_state::cfg ? appg_state::cfg->math() : fallback_settings; }
 
 bool enabled_in(int v, int mode) { return v != 0 && v % operations[std::size_t(mode)].prime == 0; }
 
@@ -67,7 +67,7 @@ std::string example_text(int a, const char* op, int b, bool swap) {
 bool Math::get_settings(int mode) { return valid_mode(mode) && enabled_in(settings(), mode); }
 
 void Math::set_settings(int mode, bool val) {
-  if (!appg::cfg || !valid_mode(mode)) return;
+  if (!appg_state::cfg || !valid_mode(mode)) return;
   int v = settings();
   const Operation& op = operations[std::size_t(mode)];
   if (val && !enabled_in(v, mode)) {
@@ -78,7 +78,7 @@ void Math::set_settings(int mode, bool val) {
     v /= op.prime;
   }
   if (v == 0 || !any_enabled(v)) v = fallback_settings;
-  appg::cfg->math(v);
+  appg_state::cfg->math(v);
 }
 
 void Math::toggle_settings(int mode) { set_settings(mode, !get_settings(mode)); }

@@ -5,7 +5,7 @@
 // remainders, no division by zero.
 #include <string>
 
-#include "toolkit/atlas_rect.h"
+#include "toolkit/atlas/atlas_rect.h"
 
 class Math {
  public:

@@ -6,17 +6,18 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
-#include "play_ui/base_cursor.h"
 #include "puzzle/dot_label.h"
 #include "puzzle/lib.h"
 #include "puzzle/page_effects.h"
 #include "puzzle/play_mode.h"
-#include "shell/app.h"
-#include "shell/gl.h"
-#include "shell/setgg.h"
+#include "shared_state/app_cache.h"
+#include "shared_state/appg_state.h"
+#include "shared_state/cursor_wobble.h"
+#include "shared_state/gl.h"
+#include "switches/setgg.h"
 #include "storage/config.h"
-#include "toolkit/atlas_buttons.h"
-#include "toolkit/sound.h"
+#include "toolkit/atlas/atlas_buttons.h"
+#include "toolkit/builders/sound.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr int random_dot_colour = 4;
 constexpr int shape_heart = 0, shape_star = 1, shape_dot = 2;
 constexpr engine::Color white{1, 1, 1, 1};
 
-Config& cfg() { return *appg::cfg; }
+Config& cfg() { return *appg_state::cfg; }
 
 bool pointer_input() { return glg::input == glg::Input::Mouse || glg::input == glg::Input::Touch; }
 
@@ -69,7 +70,7 @@ const ShapeSprites& sprites_of(int shape) {
 
 const AtlasRect& PageDot::get_dot(int num, bool wide) {
   if (num < 1 || num > 4) return a_buttons::dot1;
-  const ShapeSprites& s = sprites_of(appg::cfg ? cfg().dot_shape() : shape_dot);
+  const ShapeSprites& s = sprites_of(appg_state::cfg ? cfg().dot_shape() : shape_dot);
   return *(wide ? s.wide : s.plain)[num - 1];
 }
 
@@ -115,7 +116,7 @@ void PageDot::OnOver(bool click) {
     if ((!arithmetic || (math && correct)) && next_dot()) {
       join();
     } else {
-      l::play(app::snd_scena, 1);
+      l::play(app_cache::snd_scena, 1);
       ++gl::error_count;
       red = true;
     }
@@ -127,12 +128,12 @@ void PageDot::join() {
   cfg().set_dot(dot_num);
   lib::level_bg(dot_num, false);
   effectf();
-  if (setgg::CURSOR()) BaseCursor::make_animate();
+  if (setgg::CURSOR()) CursorWobble::make_animate();
   delete_ = true;
   gl::error_count = 0;
   l::play(glg::get_sound(), dot_volume);
   if (lib::dots_complete()) {
-    l::play(app::snd_finish, 1);
+    l::play(app_cache::snd_finish, 1);
     gl::dots_effect_start = true;
     ++gl::colored_pages_number;
     cfg().rate_inc();
@@ -158,7 +159,7 @@ void PageDot::start() {
     big *= compact_growth;
     small *= compact_growth;
   }
-  l::addShMat(object(), app::mat_dots);
+  l::addShMat(object(), app_cache::mat_dots);
   int c = cfg().dot_color();
   if (c == random_dot_colour) c = gl::GET_DOTS_COLOR(1);
   const bool wide = cfg().mode() == PlayMode::arithmetic && !math;

@@ -13,7 +13,7 @@
 #include "engine/math/vec.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
-#include "toolkit/atlas_rect.h"
+#include "toolkit/atlas/atlas_rect.h"
 
 namespace engine { class Object; }
 

@@ -4,7 +4,7 @@
 #include "engine/render/particle_effect.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
-#include "toolkit/templates.h"
+#include "toolkit/builders/templates.h"
 
 namespace puzzle {
 namespace {

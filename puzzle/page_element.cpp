@@ -10,11 +10,11 @@
 #include "puzzle/lib.h"
 #include "puzzle/page_effects.h"
 #include "puzzle/page_loader.h"
-#include "shell/appg.h"
-#include "shell/gl.h"
+#include "shared_state/appg_state.h"
+#include "shared_state/gl.h"
 #include "storage/byte_packing.h"
 #include "storage/config.h"
-#include "toolkit/sound.h"
+#include "toolkit/builders/sound.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void PageElement::update() {
   const float dt = engine::time().delta_time;
   if (gl::dots_effect_start && !effect_flag) {
     effect_flag = true;
-    effect_color = to_color(appg::cfg->get_custom_color(engine::random().range(0, palette_pots)));
+    effect_color = to_color(appg_state::cfg->get_custom_color(engine::random().range(0, palette_pots)));
   }
   engine::Color target;
   if (effect_flag) {
@@ -98,7 +98,7 @@ void PageElement::update() {
     }
     target = effect_color;
   } else {
-    target = to_color(appg::cfg->get_color(num));
+    target = to_color(appg_state::cfg->get_color(num));
   }
   const float f = std::min(dt / ease_seconds, 1.0f);
   color.r += (target.r - color.r) * f;
@@ -113,9 +113,9 @@ void PageElement::update() {
 
 void PageElement::OnDown() {
   if (!lib::painting_open() || gl::brush_clean || load_pending()) return;
-  if (appg::cfg->get_color_state(num) && l::coloreq(pack(appg::cfg->get_color(num)), gl::color)) return;
+  if (appg_state::cfg->get_color_state(num) && l::coloreq(pack(appg_state::cfg->get_color(num)), gl::color)) return;
   effect();
-  appg::cfg->set_color(num, unpack(gl::color), gl::color_selected);
+  appg_state::cfg->set_color(num, unpack(gl::color), gl::color_selected);
 }
 
 void PageElement::effect() {

@@ -7,7 +7,7 @@
 
 #include "engine/math/vec.h"
 #include "engine/render/mesh.h"
-#include "toolkit/pointer_receiver.h"
+#include "toolkit/builders/pointer_receiver.h"
 
 class PageElement : public PointerReceiver<> {
  public:

@@ -9,9 +9,10 @@
 #include "puzzle/page_digest_check.h"
 #include "puzzle/page_regions.h"
 #include "puzzle/page_text.h"
-#include "shell/app.h"
-#include "shell/gl.h"
-#include "shell/setgg.h"
+#include "shared_state/app_cache.h"
+#include "shared_state/appg_state.h"
+#include "shared_state/gl.h"
+#include "switches/setgg.h"
 #include "storage/config.h"
 
 namespace {
@@ -25,8 +26,9 @@ bool valid_page(int p) { return p >= PageLoader::first_page && p <= PageLoader::
 }  // namespace
 
 void PageLoader::load(int p) {
-  page = p == -1 && appg::cfg ? appg::cfg->get_page() : p;
+  page = p == -1 && appg_state::cfg ? appg_state::cfg->get_page() : p;
   destroyed_v = true;
+  appg_state::page_pending = true;
 }
 
 std::string PageLoader::name() {
@@ -62,6 +64,7 @@ void PageLoader::update() {
 }
 
 void PageLoader::on_destroy() {
+  appg_state::page_pending = true;
   if (bundle && l::page_bundle() == bundle.get()) l::set_page_bundle(nullptr);
 }
 
@@ -88,6 +91,7 @@ void PageLoader::clear_page() {
   lib::level_bg(0, true);
   gl::reset_colors = true;
   destroyed_v = false;
+  appg_state::page_pending = false;
   gl::last_dot_selected = 0;
   gl::error_count = 0;
   gl::total_dots = -1;
@@ -123,9 +127,9 @@ void PageLoader::post_load() {
 }
 
 void PageLoader::page_cache() {
-  app::tex_level_s1 = asset_texture("s1p2k");
-  app::tex_level_s2 = asset_texture("s2p2k");
-  app::tex_level_s3 = asset_texture("s3p1k");
+  app_cache::tex_level_s1 = asset_texture("s1p2k");
+  app_cache::tex_level_s2 = asset_texture("s2p2k");
+  app_cache::tex_level_s3 = asset_texture("s3p1k");
 }
 
 void PageLoader::load_page(engine::Object& r, int p) {
@@ -141,7 +145,7 @@ void PageLoader::load_page(engine::Object& r, int p) {
   for (const auto& why : regions.problems) log_page(why);
 
   page_cache();
-  appg::cfg->set_page(p);
+  appg_state::cfg->set_page(p);
   gl::total_dots = int(dots->size());
   for (const puzzle::DotRecord& d : *dots) create_dot_f(r, d.index, gl::total_dots, d.x, d.y, dot_depth);
   for (const puzzle::CheckedRegion& region : regions.regions)

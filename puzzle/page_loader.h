@@ -7,7 +7,7 @@
 // damaged dot file) is shown empty, with one log line naming the page and the reason.
 #include <string>
 
-#include "shell/bundle_loader.h"
+#include "shared_state/bundle_loader.h"
 
 namespace engine { class Object; }
 

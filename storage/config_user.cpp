@@ -2,7 +2,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/log.h"
-#include "shell/setgg.h"
+#include "switches/setgg.h"
 #include "storage/checked_load.h"
 #include "storage/game_hooks.h"
 #include "storage/stored_values.h"

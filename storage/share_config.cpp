@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/device.h"
-#include "shell/setgg.h"
+#include "switches/setgg.h"
 #include "storage/checked_load.h"
 #include "storage/game_hooks.h"
 #include "storage/stored_values.h"

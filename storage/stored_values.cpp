@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "shell/setgg.h"
+#include "switches/setgg.h"
 #include "storage/config.h"
 
 namespace l {

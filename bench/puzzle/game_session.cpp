@@ -10,9 +10,9 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "puzzle/page_loader.h"
-#include "shell/app.h"
-#include "shell/appg.h"
-#include "shell/boot.h"
+#include "lifecycle/app.h"
+#include "lifecycle/appg.h"
+#include "lifecycle/boot.h"
 
 namespace {
 constexpr float frame_step = 1.0f / 60.0f;
@@ -30,7 +30,7 @@ GameSession::GameSession() {
   // scene also when the session is a static torn down at exit.
   engine::set_audio_output(nullptr);
   scene_ = std::make_unique<engine::Scene>();
-  shell::boot(*scene_, {});
+  lifecycle::boot(*scene_, {});
   show_page(1);
 }
 

@@ -10,9 +10,9 @@
 #include <iterator>
 #include <string>
 
-#include "toolkit/atlas_buttons.h"
-#include "toolkit/atlas_digit.h"
-#include "toolkit/atlas_tables.h"
+#include "toolkit/atlas/atlas_buttons.h"
+#include "toolkit/atlas/atlas_digit.h"
+#include "toolkit/atlas/atlas_tables.h"
 #include "tools/art/art_manifest.h"
 #include "tools/art/raster.h"
 #include "tools/art/render_image.h"

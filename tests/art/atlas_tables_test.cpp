@@ -6,20 +6,20 @@
 #include <set>
 #include <string>
 
-#include "toolkit/atlas_buttons.h"
-#include "toolkit/atlas_digit.h"
-#include "toolkit/atlas_math.h"
-#include "toolkit/atlas_menu.h"
-#include "toolkit/atlas_modes.h"
-#include "toolkit/atlas_pages.h"
-#include "toolkit/atlas_pages_c.h"
-#include "toolkit/atlas_rate.h"
-#include "toolkit/atlas_s0.h"
-#include "toolkit/atlas_s1p4k.h"
-#include "toolkit/atlas_s2p4k.h"
-#include "toolkit/atlas_s3p1k.h"
-#include "toolkit/atlas_settings.h"
-#include "toolkit/atlas_tables.h"
+#include "toolkit/atlas/atlas_buttons.h"
+#include "toolkit/atlas/atlas_digit.h"
+#include "toolkit/atlas/atlas_math.h"
+#include "toolkit/atlas/atlas_menu.h"
+#include "toolkit/atlas/atlas_modes.h"
+#include "toolkit/atlas/atlas_pages.h"
+#include "toolkit/atlas/atlas_pages_c.h"
+#include "toolkit/atlas/atlas_rate.h"
+#include "toolkit/atlas/atlas_s0.h"
+#include "toolkit/atlas/atlas_s1p4k.h"
+#include "toolkit/atlas/atlas_s2p4k.h"
+#include "toolkit/atlas/atlas_s3p1k.h"
+#include "toolkit/atlas/atlas_settings.h"
+#include "toolkit/atlas/atlas_tables.h"
 
 namespace {
 

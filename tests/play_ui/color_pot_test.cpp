@@ -11,9 +11,9 @@
 #include "play_ui/create_cursor.h"
 #include "play_ui/pot_bubbles.h"
 #include "play_ui/pot_table.h"
-#include "play_fixture.h"
+#include "tests/play_ui/play_fixture.h"
 #include "storage/byte_packing.h"
-#include "toolkit/builders.h"
+#include "toolkit/builders/builders.h"
 
 namespace {
 

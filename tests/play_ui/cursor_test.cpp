@@ -8,10 +8,10 @@
 #include "engine/render/renderer.h"
 #include "play_ui/create_cursor.h"
 #include "play_ui/cursor_motion.h"
-#include "play_fixture.h"
-#include "shell/setgg.h"
+#include "tests/play_ui/play_fixture.h"
+#include "switches/setgg.h"
 #include "storage/byte_packing.h"
-#include "toolkit/builders.h"
+#include "toolkit/builders/builders.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/camera.h"
 #include "puzzle/page_loader.h"
-#include "shell/appg.h"
-#include "shell/boot.h"
-#include "shell/gl.h"
+#include "lifecycle/appg.h"
+#include "lifecycle/boot.h"
+#include "shared_state/gl.h"
 #include "storage/config.h"
 #include "storage/game_hooks.h"
 
@@ -53,9 +53,9 @@ void GameTest::start_game(const std::vector<Pref>& prefs, const std::string& ass
   engine::device().assets_dir = assets_dir;
   appg::recreate = true;
   scene = std::make_unique<engine::Scene>();
-  shell::BootOptions options;
+  lifecycle::BootOptions options;
   options.prefs = prefs;
-  ASSERT_TRUE(shell::boot(*scene, options));
+  lifecycle::boot(*scene, options);
   wait_for_page();
 }
 

@@ -7,14 +7,14 @@
 #include "engine/core/device.h"
 #include "puzzle/lib.h"
 #include "puzzle/page_loader.h"
-#include "shell/appg.h"
-#include "shell/gl.h"
+#include "lifecycle/appg.h"
+#include "shared_state/gl.h"
 #include "storage/config.h"
 #include "storage/config_user.h"
-#include "toolkit/atlas_s0.h"
-#include "toolkit/atlas_s1p4k.h"
-#include "toolkit/atlas_s2p4k.h"
-#include "toolkit/atlas_s3p1k.h"
+#include "toolkit/atlas/atlas_s0.h"
+#include "toolkit/atlas/atlas_s1p4k.h"
+#include "toolkit/atlas/atlas_s2p4k.h"
+#include "toolkit/atlas/atlas_s3p1k.h"
 
 namespace {
 

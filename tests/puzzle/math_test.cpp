@@ -7,9 +7,9 @@
 
 #include "engine/core/random.h"
 #include "puzzle/math.h"
-#include "shell/appg.h"
+#include "lifecycle/appg.h"
 #include "storage/config.h"
-#include "toolkit/atlas_math.h"
+#include "toolkit/atlas/atlas_math.h"
 
 namespace {
 

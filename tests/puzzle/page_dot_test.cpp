@@ -8,13 +8,13 @@
 #include "puzzle/page_dot.h"
 #include "puzzle/page_loader.h"
 #include "puzzle/play_mode.h"
-#include "shell/appg.h"
-#include "shell/gl.h"
+#include "lifecycle/appg.h"
+#include "shared_state/gl.h"
 #include "storage/config.h"
 #include "storage/stored_values.h"
 #include "tests/puzzle/game_fixture.h"
-#include "toolkit/atlas_s1p4k.h"
-#include "toolkit/atlas_s3p1k.h"
+#include "toolkit/atlas/atlas_s1p4k.h"
+#include "toolkit/atlas/atlas_s3p1k.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "engine/render/renderer.h"
 #include "puzzle/page_element.h"
 #include "puzzle/page_loader.h"
-#include "shell/appg.h"
-#include "shell/gl.h"
+#include "lifecycle/appg.h"
+#include "shared_state/gl.h"
 #include "storage/byte_packing.h"
 #include "storage/config.h"
 #include "tests/puzzle/game_fixture.h"
-#include "toolkit/builders.h"
+#include "toolkit/builders/builders.h"
 
 namespace {
 

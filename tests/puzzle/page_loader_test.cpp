@@ -6,12 +6,12 @@
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "puzzle/page_loader.h"
-#include "shell/gl.h"
+#include "shared_state/gl.h"
 #include "storage/config.h"
-#include "shell/appg.h"
+#include "lifecycle/appg.h"
 #include "tests/puzzle/game_fixture.h"
 #include "engine/scene/behaviour.h"
-#include "toolkit/builders.h"
+#include "toolkit/builders/builders.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/scene/scene.h"
 #include "play_ui/controller_manager.h"
 #include "play_ui/create_cursor.h"
-#include "shell/glg.h"
+#include "shared_state/glg.h"
 
 namespace {
 

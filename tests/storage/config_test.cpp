@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "shell/setgg.h"
+#include "switches/setgg.h"
 #include "storage/config_user.h"
 #include "tests/storage/store_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shell/setgg.h"
+#include "switches/setgg.h"
 
 #include "tests/storage/store_fixture.h"
 

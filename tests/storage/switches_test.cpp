@@ -1,4 +1,4 @@
-#include "shell/setgg.h"
+#include "switches/setgg.h"
 
 #include <gtest/gtest.h>
 

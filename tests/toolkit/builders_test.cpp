@@ -9,7 +9,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
-#include "toolkit/builders.h"
+#include "toolkit/builders/builders.h"
 #include "tools/bundle/bundle_writer.h"
 
 namespace {

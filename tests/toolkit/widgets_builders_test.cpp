@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "engine/picking/collider.h"
-#include "toolkit/atlas_menu.h"
-#include "toolkit/builders.h"
-#include "toolkit/menu_backdrop.h"
-#include "toolkit/menu_builders.h"
-#include "toolkit/menu_close_button.h"
+#include "toolkit/atlas/atlas_menu.h"
+#include "toolkit/builders/builders.h"
+#include "toolkit/widgets/menu_backdrop.h"
+#include "toolkit/widgets/menu_builders.h"
+#include "toolkit/widgets/menu_close_button.h"
 #include "tests/toolkit/widgets_fixture.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
-#include "shell/app.h"
-#include "shell/glg.h"
+#include "lifecycle/app.h"
+#include "shared_state/glg.h"
 #include "tools/bundle/bundle_writer.h"
 
 namespace widgets_test {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/atlas_tables.h"
+#include "toolkit/atlas/atlas_tables.h"
 #include "tools/art/art_manifest.h"
 #include "tools/art/render_image.h"
 

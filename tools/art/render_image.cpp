@@ -3,7 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "toolkit/atlas_tables.h"
+#include "toolkit/atlas/atlas_tables.h"
 
 PixelRect pixel_rect(const AtlasRect& rect, int width, int height) {
   const auto px = [](float v, int side) { return int(std::lround(double(v) * side)); };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/texture_file.h"
-#include "toolkit/atlas_rect.h"
+#include "toolkit/atlas/atlas_rect.h"
 #include "tools/art/art_manifest.h"
 #include "tools/art/raster.h"
 

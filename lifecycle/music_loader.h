@@ -1,0 +1,22 @@
+#pragma once
+// Loads the music bundle "music.bndl" and gives the object "music" its looping audio source.
+#include "engine/audio/audio_source.h"
+#include "engine/core/background.h"
+#include "shared_state/bundle_loader.h"
+
+class MusicLoader : public BundleLoader {
+ public:
+  engine::AudioSource* audio_source = nullptr;
+
+  std::string name() override { return "music.bndl"; }
+  // The music is read once the first page has been on screen a moment, and decoded beside the
+  // frames (a minute
+  // of music takes tens of milliseconds), so it never delays the page nor stutters its animation.
+  void start() override;
+  void post_load() override;
+  const char* type_name() const override { return "MusicLoader"; }
+
+ private:
+  void play(engine::AudioClipPtr clip);
+  engine::Background<engine::AudioClipPtr> decoding_;
+};

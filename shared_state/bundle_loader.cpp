@@ -1,0 +1,40 @@
+#include "shared_state/bundle_loader.h"
+
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+
+void BundleLoader::load_bundle() {
+  if (bundle && bundle_name == name()) {
+    post_load();
+    return;
+  }
+  name_s = name();
+  pack_is_loading = true;
+  // The load task's request is the bundle file, mapped at once: it completes within its first
+  // step, so the bundle is held in the frame that asked for it.
+  auto self = handle<BundleLoader>();
+  object().scene().start_task(this, [self]() -> engine::Wait {
+    if (BundleLoader* loader = self.get()) loader->finish_load();
+    return engine::Wait::done();
+  });
+}
+
+void BundleLoader::finish_load() {
+  const std::string path = engine::device().assets_dir + "/" + name_s;
+  auto loaded = engine::load_bundle_file(path, name_s);
+  pack_is_loading = false;
+  if (!loaded) {
+    // Logged by the file reader; the bundle held before stays, and the next request works normally.
+    failed = true;
+    return;
+  }
+  failed = false;
+  bundle.reset();  // the old bundle goes only once the new one is accepted
+  bundle = std::make_shared<const engine::Bundle>(std::move(*loaded));
+  bundle_name = name_s;
+  complete = true;
+  post_load();
+}

@@ -1,4 +1,0 @@
-#include "shell/opt.h"
-
-const std::string_view opt::platform = DOTS_PLATFORM_NAME;
-const std::string_view opt::store = DOTS_STORE_NAME;

@@ -1,0 +1,12 @@
+#pragma once
+// "menu.pak/palitra/digit", 32 x 32: the colour picker's swatch cells, texels 2-14 across and 25-30
+// up. The picker reads the colour under the pointer from this same area.
+#include "toolkit/atlas/atlas_rect.h"
+
+struct a_digit {
+  static constexpr int side = 32;
+
+  static constexpr AtlasRect digit = texels(side, 2, 25, 14, 30);
+
+  static std::span<const AtlasEntry> entries();
+};

@@ -1,0 +1,66 @@
+#include "toolkit/builders/templates.h"
+
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/particle_file.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "toolkit/builders/builders.h"
+
+namespace l {
+namespace {
+
+// Removes its object once the effect on it has played out.
+class DestroyParticles : public engine::Behaviour {
+ public:
+  void update() override {
+    auto* effect = object().get<engine::ParticleEffect>();
+    if (!effect || !effect->alive()) object().scene().destroy(object());
+  }
+  const char* type_name() const override { return "DestroyParticles"; }
+};
+
+struct EffectTemplate {
+  std::string material, texture, particles;
+};
+
+EffectTemplate split_template(std::string_view text) {
+  EffectTemplate t;
+  std::istringstream lines{std::string(text)};
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string key, value;
+    words >> key >> value;
+    if (key == "material") t.material = value;
+    else if (key == "texture") t.texture = value;
+    else t.particles += line + "\n";
+  }
+  return t;
+}
+
+}  // namespace
+
+engine::Object* addPre(engine::Object& parent, std::string_view name) {
+  const engine::Bundle::Entry* e = engine::resources().entry(name);
+  if (!e || e->kind != engine::EntryKind::template_) {
+    engine::log_line("no object template " + std::string(name));
+    return nullptr;
+  }
+  const EffectTemplate t = split_template(std::string_view(reinterpret_cast<const char*>(e->data.data()), e->data.size()));
+  engine::ParticleSource source = engine::parse_particles(t.particles);
+  for (const auto& p : source.problems) engine::log_line("template " + std::string(name) + ": " + p);
+
+  const auto slash = name.rfind('/');
+  engine::Object& o = addObj(parent, std::string(slash == std::string_view::npos ? name : name.substr(slash + 1)));
+  if (!t.material.empty()) addMat(o, t.material);
+  if (!t.texture.empty()) chTex(o, t.texture);
+  auto& effect = o.add<engine::ParticleEffect>(source.settings);
+  effect.play();
+  o.add<DestroyParticles>();
+  return &o;
+}
+
+}  // namespace l
