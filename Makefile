@@ -6,7 +6,7 @@ PORT       ?= 8000
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: setup configure build run test test-san bench web serve clean
+.PHONY: setup configure build run test check test-san bench web serve clean
 
 setup:
 	@bash scripts/setup.sh
@@ -22,6 +22,11 @@ run: build
 
 test: build web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The quick loop for developers: the native build and its tests, without the fuzzers' long runs
+# and the browser.
+check: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE 'fuzz|web'
 
 test-san: setup
 	@cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOTS_SANITIZE=ON -DDOTS_BENCH=OFF > $(BUILD_SAN).configure.log || (cat $(BUILD_SAN).configure.log; exit 1)

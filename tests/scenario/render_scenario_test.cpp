@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/render/png_reader.h"
+#include "tests/support/png_reader.h"
 #include "tests/support/run_dots.h"
 
 namespace {

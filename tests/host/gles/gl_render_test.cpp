@@ -7,8 +7,8 @@
 #include "engine/host/gles/png_file.h"
 #include "engine/render/text_mesh.h"
 #include "tests/render/font_fixture.h"
-#include "tests/render/gl_fixture.h"
-#include "tests/render/png_reader.h"
+#include "tests/host/gles/gl_fixture.h"
+#include "tests/support/png_reader.h"
 
 namespace {
 using namespace engine;

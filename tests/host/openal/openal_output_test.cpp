@@ -12,7 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/host/openal/openal_audio.h"
 #include "tests/audio/test_sounds.h"
-#include "tests/audio/wave_capture.h"
+#include "tests/host/openal/wave_capture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/mip_levels.h"
-#include "tests/render/gl_fixture.h"
+#include "tests/host/gles/gl_fixture.h"
 
 namespace {
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "tests/render/png_reader.h"
+#include "tests/support/png_reader.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION

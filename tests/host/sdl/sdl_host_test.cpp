@@ -12,7 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
-#include "tests/render/png_reader.h"
+#include "tests/support/png_reader.h"
 #include "tests/render/scene_fixture.h"
 
 namespace {

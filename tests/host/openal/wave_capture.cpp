@@ -1,4 +1,4 @@
-#include "tests/audio/wave_capture.h"
+#include "tests/host/openal/wave_capture.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
