@@ -54,16 +54,17 @@ bool Config::save() {
   l::save_int("u_id", user_->id);
   l::save_int("u_count", user_count());
   for (const auto& u : users_) u->save();
-  dirty_ = false;
-  return in_files() ? ini_s.save(kIniWriteFile) : l::prefs().write_to_disk();
+  // A write that failed (logged by the writer) leaves the changes waiting for the next attempt.
+  const bool written = in_files() ? ini_s.save(kIniWriteFile) : l::prefs().write_to_disk();
+  if (written) dirty_ = false;
+  return written;
 }
 
 bool Config::save_if_due(double now_seconds) {
   if (!dirty_) return false;
   if (last_timed_save_ && now_seconds - *last_timed_save_ < kSecondsBetweenSaves) return false;
   last_timed_save_ = now_seconds;
-  save();
-  return true;
+  return save();
 }
 
 // ---- Profiles
