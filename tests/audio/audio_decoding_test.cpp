@@ -181,7 +181,7 @@ class DamagedWav : public testing::TestWithParam<Damaged> {};
 TEST_P(DamagedWav, IsRefusedWithItsReason) {
   const Damaged& d = GetParam();
   // The bytes are copied to a buffer of exactly their size, so reading past it is caught by ASan.
-  const auto exact = std::make_unique<std::uint8_t[]>(d.file.size() + 1);
+  const auto exact = std::make_unique<std::uint8_t[]>(d.file.size());
   std::copy(d.file.begin(), d.file.end(), exact.get());
   std::string error;
   EXPECT_FALSE(engine::decode_audio(exact.get(), d.file.size(), &error));
@@ -293,7 +293,7 @@ class DamagedOgg : public testing::TestWithParam<Damaged> {};
 
 TEST_P(DamagedOgg, IsRefusedWithItsReason) {
   const Damaged& d = GetParam();
-  const auto exact = std::make_unique<std::uint8_t[]>(d.file.size() + 1);
+  const auto exact = std::make_unique<std::uint8_t[]>(d.file.size());
   std::copy(d.file.begin(), d.file.end(), exact.get());
   std::string error;
   EXPECT_FALSE(engine::decode_audio(exact.get(), d.file.size(), &error));
