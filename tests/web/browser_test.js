@@ -188,6 +188,21 @@ async function saveNow(page) {
   await waitForWritesSettled(page);
 }
 
+// Lets the browser run `count` display frames: each one a frame the game would have had, were it running.
+function browserFrames(page, count) {
+  return page.evaluate((n) => new Promise((resolve) => {
+    const step = () => (--n > 0 ? requestAnimationFrame(step) : resolve());
+    requestAnimationFrame(step);
+  }), count);
+}
+
+// Waits until the game has run `count` more frames (drawn or not: a still scene draws nothing).
+async function waitForGameFrames(page, count) {
+  const target = JSON.parse(await hook(page, 'dots_debug_scene')).frame + count;
+  await page.waitForFunction((n) => JSON.parse(Module.ccall('dots_debug_scene', 'string', [], [])).frame >= n, target,
+                             { timeout: TIMEOUT });
+}
+
 async function waitForLine(page, log, text) {
   for (let waited = 0; waited < TIMEOUT && !log.some((line) => line.includes(text)); waited += 50)
     await page.waitForTimeout(50);
@@ -230,7 +245,7 @@ test('the canvas follows the window and the pixel ratio, and a hidden canvas kee
   };
   assert.deepEqual(await screen(), [800, 600]);
   await page.evaluate(() => { document.getElementById('canvas').style.display = 'none'; });
-  await page.waitForTimeout(200);
+  await waitForGameFrames(page, 10);  // each frame measures the canvas
   assert.deepEqual(await screen(), [800, 600], 'the game keeps the last good size while the canvas has none');
   await page.evaluate(() => { document.getElementById('canvas').style.display = ''; });
   await page.setViewportSize({ width: 500, height: 300 });
@@ -335,7 +350,7 @@ test('the Back key quits: the game saves, stops, and leaves its last frame', { t
   const saved = await storedPrefs(page);
   const frames = await presentedFrames(page);
   await page.setViewportSize({ width: 600, height: 360 });
-  await page.waitForTimeout(300);
+  await browserFrames(page, 20);  // a running game would have drawn the new size in the first of them
   assert.equal(await presentedFrames(page), frames, 'no frames after quitting');
   await assertDrawn(page, 'after quitting');
   await page.reload();
@@ -367,22 +382,26 @@ test('the sound waits for the first click, as browsers want', { timeout: TIMEOUT
                                          args: browserArgs.filter((a) => !a.startsWith('--autoplay-policy')) });
   try {
     const context = await strict.newContext({ viewport: { width: 640, height: 360 } });
+    // Thirty display frames after the game opens its sound, a line says that they have passed.
     await context.addInitScript(() => {
       const Original = window.AudioContext;
       window.AudioContext = function (...args) {
         const c = new Original(...args);
         console.log(`sound: ${c.state}`);
         c.addEventListener('statechange', () => console.log(`sound: ${c.state}`));
+        let frames = 30;
+        const count = () => (--frames > 0 ? requestAnimationFrame(count) : console.log('30 frames since the sound opened'));
+        requestAnimationFrame(count);
         return c;
       };
     });
     const page = await context.newPage();
     const sound = [];
     page.on('console', (m) => { if (m.text().startsWith('sound: ')) sound.push(m.text().slice(7)); });
-    const firstFrame = page.waitForEvent('console', { predicate: (m) => m.text().includes('WebGL 2 canvas'), timeout: TIMEOUT });
+    const framesLater = page.waitForEvent('console', { predicate: (m) => m.text() === '30 frames since the sound opened',
+                                                       timeout: TIMEOUT });
     await page.goto(url);
-    await firstFrame;
-    await page.waitForTimeout(500);
+    await framesLater;
     assert.deepEqual(sound, ['suspended'], 'the game opened its sound, and the browser holds it back');
     await page.mouse.click(320, 180);
     for (let i = 0; i < 100 && !sound.includes('running'); ++i) await page.waitForTimeout(50);
