@@ -33,6 +33,8 @@ struct Game {
   bool over = false;
 };
 Game* game = nullptr;  // lives until the page goes
+// The saved files are back, or the browser has no database and they last for this visit only.
+bool storage_ready = false;
 
 // Quitting in a browser: save (the behaviours' quit), no more frames, the last one stays on the canvas.
 void quit_game() {
@@ -54,8 +56,10 @@ void on_lifecycle(const engine::HostEvent& e) {
   if (!program::apply_host_event(e, game->scene, engine::input())) quit_game();
 }
 
-// Boots the game once the saved files are back.
-void start_game() {
+// Boots the game once both the canvas and the saved files are ready, whichever comes last: the
+// browser answers about its storage later, or at once when it has no database to offer.
+void start_when_ready() {
+  if (!game || !storage_ready) return;
   if (!shell::boot(game->scene, shell::BootOptions{})) {
     engine::web::tell_page_failure("the game could not start");
     return;
@@ -81,7 +85,8 @@ int main() {
   // The configuration loads at boot, so the game starts once the saved files are back; the
   // browser reads them while the canvas is made ready below.
   engine::web::open_browser_storage(data_folder, [](bool) {
-    if (game) start_game();
+    storage_ready = true;
+    start_when_ready();
   });
 
   std::string why;
@@ -99,6 +104,7 @@ int main() {
   engine::set_audio_output(engine::open_openal_audio());
   game = new Game;
   game->host = std::move(host);
+  start_when_ready();
   return 0;
 }
 

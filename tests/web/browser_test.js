@@ -1,7 +1,8 @@
 // The browser build in Debian's Chromium, headless: the page loads and draws, follows the window,
-// keeps its saves in IndexedDB through reloads and a killed browser, quits on the Back key, gets
-// its WebGL context back, starts its sound at the first click, reads a game pad, and a scripted
-// mouse and finger join the first dots of page 1.
+// keeps its saves in IndexedDB through reloads and a killed browser, starts and plays without a
+// database (its saves then last for the visit), quits on the Back key, gets its WebGL context
+// back, starts its sound at the first click, reads a game pad, and a scripted mouse and finger
+// join the first dots of page 1.
 //
 //   node tests/web/browser_test.js        (CTest runs it; exit status 77 = skipped)
 // DOTS_WEB_BUILD names the browser build (default build-web beside the sources), DOTS_CHROMIUM the
@@ -208,6 +209,49 @@ async function waitForLine(page, log, text) {
     await page.waitForTimeout(50);
 }
 
+// The dots of a page are scene objects "1", "2", ... under "app/level" (the puzzle's PageDot).
+const dotProgressKey = /^(u\d+_)?d_\d+$/;  // the last dot joined, mode 1 at difficulty 0
+
+// Where the first three dots of the page are, once they are there.
+async function firstDots(page) {
+  await page.waitForFunction(() => Module.ccall('dots_debug_point', 'string', ['string'], ['level/3']) !== 'null',
+                             null, { timeout: TIMEOUT });
+  const dots = [];
+  for (const dot of ['1', '2', '3']) dots.push(await objectOnPage(page, `level/${dot}`));
+  return dots;
+}
+
+// The last dot joined that the saved configuration holds (0 for none).
+async function lastJoined(page) {
+  const prefs = await storedPrefs(page);
+  return Math.max(0, ...Object.entries(prefs).filter(([k]) => dotProgressKey.test(k)).map(([, v]) => v));
+}
+
+async function waitForSavedDot(page, dot) {
+  for (let waited = 0; waited < TIMEOUT && (await lastJoined(page)) < dot; waited += 50) await page.waitForTimeout(50);
+}
+
+// A child's finger or the mouse: down on the first dot, slide over the next ones, lift.
+const slides = {
+  mouse: async (page, dots) => {
+    await page.mouse.move(dots[0].x, dots[0].y);
+    await page.mouse.down();
+    for (const d of dots.slice(1)) await page.mouse.move(d.x, d.y, { steps: 8 });
+    await page.mouse.up();
+  },
+  touch: async (page, dots) => {
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ x: p.x, y: p.y }] : [] });
+    await touch('touchStart', dots[0]);
+    for (let i = 1; i < dots.length; ++i) {
+      const from = dots[i - 1], to = dots[i];
+      for (let k = 1; k <= 8; ++k)
+        await touch('touchMove', { x: from.x + (to.x - from.x) * k / 8, y: from.y + (to.y - from.y) * k / 8 });
+    }
+    await touch('touchEnd');
+  },
+};
+
 // --- tests -----------------------------------------------------------------------------------
 
 test('the page loads with nothing missing and the first frames draw the game', { timeout: TIMEOUT }, async () => {
@@ -340,6 +384,45 @@ test('a save outlives a browser that is killed', { timeout: 2 * TIMEOUT }, async
   }
 });
 
+// Browsers that offer no database (some private windows, pages opened from a file) refuse it at
+// once, while the program is still starting, or answer the request with an error a little later.
+const refusedDatabases = {
+  'at once': () => {
+    indexedDB.open = () => { throw new DOMException('IndexedDB is not available here', 'InvalidStateError'); };
+  },
+  'with an error': () => {
+    indexedDB.open = () => {
+      const request = { error: new DOMException('IndexedDB is not available here', 'UnknownError') };
+      setTimeout(() => request.onerror({ type: 'error', target: request, preventDefault() {} }));
+      return request;
+    };
+  },
+};
+
+for (const [how, refuse] of Object.entries(refusedDatabases)) {
+  test(`a browser that refuses the database ${how} still starts the game, which plays and keeps its saves for the visit`,
+       { timeout: 2 * TIMEOUT }, async () => {
+    const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+    await context.addInitScript(refuse);
+    const { page, log, problems } = await openGame(context);
+    assert.ok(log.some((line) => line.includes('the data folder is kept for this visit only')),
+              'the game says its saves last for this visit only');
+    await assertDrawn(page, 'the first frames');
+
+    await slides.mouse(page, await firstDots(page));
+    await waitForSavedDot(page, 3);
+    assert.equal(await lastJoined(page), 3, 'three dots joined and saved in the page');
+    assert.deepEqual(await page.evaluate(() => [Module.dotsStorage.written, Module.dotsStorage.failed]), [0, 0],
+                     'no save is sent to a database that is not there');
+    assert.deepEqual(problems, []);
+
+    await page.reload();
+    await waitForFrame(page, 1);
+    assert.equal(await lastJoined(page), 0, 'a new visit starts afresh');
+    await context.close();
+  });
+}
+
 test('the Back key quits: the game saves, stops, and leaves its last frame', { timeout: TIMEOUT }, async () => {
   const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
   const { page, log } = await openGame(context);
@@ -440,53 +523,22 @@ test('a game pad connects, takes over the input and steers the brush', { timeout
   await context.close();
 });
 
-// The dots of a page are scene objects "1", "2", ... under "app/level" (the puzzle's PageDot).
-const dotProgressKey = /^(u\d+_)?d_\d+$/;  // the last dot joined, mode 1 at difficulty 0
-
-// A child's finger or the mouse: down on the first dot, slide over the next ones, lift.
-const slides = {
-  mouse: async (page, dots) => {
-    await page.mouse.move(dots[0].x, dots[0].y);
-    await page.mouse.down();
-    for (const d of dots.slice(1)) await page.mouse.move(d.x, d.y, { steps: 8 });
-    await page.mouse.up();
-  },
-  touch: async (page, dots) => {
-    const cdp = await page.context().newCDPSession(page);
-    const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ x: p.x, y: p.y }] : [] });
-    await touch('touchStart', dots[0]);
-    for (let i = 1; i < dots.length; ++i) {
-      const from = dots[i - 1], to = dots[i];
-      for (let k = 1; k <= 8; ++k)
-        await touch('touchMove', { x: from.x + (to.x - from.x) * k / 8, y: from.y + (to.y - from.y) * k / 8 });
-    }
-    await touch('touchEnd');
-  },
-};
 
 for (const [input, slide] of Object.entries(slides)) {
   test(`a scripted ${input} joins the first dots of page 1, and a reload keeps them`, { timeout: 2 * TIMEOUT }, async () => {
     const context = await browser.newContext({ viewport: { width: 960, height: 540 }, hasTouch: input === 'touch' });
     const { page } = await openGame(context);
-    await page.waitForFunction(() => Module.ccall('dots_debug_point', 'string', ['string'], ['level/3']) !== 'null',
-                               null, { timeout: TIMEOUT });
-    const dots = [];
-    for (const dot of ['1', '2', '3']) dots.push(await objectOnPage(page, `level/${dot}`));
     const before = await writeBacks(page);
-    await slide(page, dots);
+    await slide(page, await firstDots(page));
 
-    const lastJoined = async () => {
-      const prefs = await storedPrefs(page);
-      return Math.max(0, ...Object.entries(prefs).filter(([k]) => dotProgressKey.test(k)).map(([, v]) => v));
-    };
     // The game saves shortly after a change; then the save goes to IndexedDB.
-    for (let i = 0; i < 100 && (await lastJoined()) < 3; ++i) await page.waitForTimeout(50);
-    assert.equal(await lastJoined(), 3, 'three dots joined and saved');
+    await waitForSavedDot(page, 3);
+    assert.equal(await lastJoined(page), 3, 'three dots joined and saved');
     await waitForWriteBacks(page, before);
 
     await page.reload();
     await waitForFrame(page, 1);
-    assert.equal(await lastJoined(), 3, 'the reloaded page knows the dots joined');
+    assert.equal(await lastJoined(page), 3, 'the reloaded page knows the dots joined');
     await context.close();
   });
 }

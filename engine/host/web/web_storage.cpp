@@ -16,10 +16,11 @@ std::function<void(bool)>& pending_ready() {
 // Write-backs never overlap: a save during one is written by the next, right after it.
 EM_JS(void, open_browser_storage_js, (const char* path_text), {
   var path = UTF8ToString(path_text);
-  var storage = { writing: false, again: false, written: 0, failed: 0 };
+  var storage = { persistent: false, writing: false, again: false, written: 0, failed: 0 };
   Module["dotsStorage"] = storage;
   var loaded = function(error) {
     if (error) err("web: the data folder is kept for this visit only: " + error);
+    storage.persistent = !error;
     _dots_web_storage_loaded(error ? 0 : 1);
   };
   try {
@@ -31,6 +32,7 @@ EM_JS(void, open_browser_storage_js, (const char* path_text), {
   }
   var folder = FS.lookupPath(path).node;
   var writeBack = function() {
+    if (!storage.persistent) return;  // no database to write to (or not read back yet)
     if (storage.writing) { storage.again = true; return; }
     storage.writing = true;
     FS.syncfs(false, function(error) {
