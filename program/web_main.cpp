@@ -1,8 +1,6 @@
 // `dots` in a web browser: the game on the page's canvas, its data folder in the browser's
 // IndexedDB, frames called by the browser. The page (web/index.html) has put the bundles into
 // /assets before this runs.
-#include <emscripten.h>
-
 #include <memory>
 #include <string>
 
@@ -10,6 +8,7 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/host/openal/openal_audio.h"
+#include "engine/host/web/page_export.h"
 #include "engine/host/web/web_host.h"
 #include "engine/host/web/web_page.h"
 #include "engine/host/web/web_storage.h"
@@ -109,11 +108,10 @@ int main() {
 }
 
 // Hooks for the page's tests (Module.ccall). Each answer stays valid until the next call.
-extern "C" {
-
+//
 // Where the object named by `path` (as in the scripts' `point`) is: JSON {"x", "y"} in canvas
 // pixels from the bottom left, with the canvas's "width" and "height"; "null" when it is not there.
-EMSCRIPTEN_KEEPALIVE const char* dots_debug_point(const char* path) {
+DOTS_PAGE_EXPORT const char* dots_debug_point(const char* path) {
   const engine::Device& dev = engine::device();
   std::optional<engine::Vec2> at;
   if (game) at = program::screen_point_of(game->scene, path, 1, dev.width, dev.height);
@@ -124,15 +122,13 @@ EMSCRIPTEN_KEEPALIVE const char* dots_debug_point(const char* path) {
 }
 
 // The preferences store as JSON, as --dump-prefs writes it.
-EMSCRIPTEN_KEEPALIVE const char* dots_debug_prefs() {
+DOTS_PAGE_EXPORT const char* dots_debug_prefs() {
   hook_answer() = shell::dump_prefs_json();
   return hook_answer().c_str();
 }
 
 // The scene as JSON, as --dump-scene writes it.
-EMSCRIPTEN_KEEPALIVE const char* dots_debug_scene() {
+DOTS_PAGE_EXPORT const char* dots_debug_scene() {
   hook_answer() = game ? engine::dump_scene_json(game->scene, game->frames) : "null";
   return hook_answer().c_str();
 }
-
-}  // extern "C"

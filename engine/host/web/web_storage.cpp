@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "engine/core/log.h"
+#include "engine/host/web/page_export.h"
 
 namespace engine::web {
 namespace {
@@ -82,7 +83,7 @@ void open_browser_storage(const std::string& path, std::function<void(bool persi
 
 }  // namespace engine::web
 
-extern "C" EMSCRIPTEN_KEEPALIVE void dots_web_storage_loaded(int persistent) {
+DOTS_PAGE_EXPORT void dots_web_storage_loaded(int persistent) {
   auto ready = std::move(engine::web::pending_ready());
   engine::web::pending_ready() = nullptr;
   if (persistent) engine::log_line("web: data folder read back from the browser storage");
