@@ -1,8 +1,6 @@
 // `dots` in a web browser: the game on the page's canvas, its data folder in the browser's
 // IndexedDB, frames called by the browser. The page (web/index.html) has put the bundles into
 // /assets before this runs.
-#include <emscripten.h>
-
 #include <memory>
 #include <string>
 
@@ -10,6 +8,7 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/host/openal/openal_audio.h"
+#include "engine/host/web/page_export.h"
 #include "engine/host/web/web_host.h"
 #include "engine/host/web/web_page.h"
 #include "engine/host/web/web_storage.h"
@@ -33,6 +32,8 @@ struct Game {
   bool over = false;
 };
 Game* game = nullptr;  // lives until the page goes
+// The saved files are back, or the browser has no database and they last for this visit only.
+bool storage_ready = false;
 
 // Quitting in a browser: save (the behaviours' quit), no more frames, the last one stays on the canvas.
 void quit_game() {
@@ -54,8 +55,10 @@ void on_lifecycle(const engine::HostEvent& e) {
   if (!program::apply_host_event(e, game->scene, engine::input())) quit_game();
 }
 
-// Boots the game once the saved files are back.
-void start_game() {
+// Boots the game once both the canvas and the saved files are ready, whichever comes last: the
+// browser answers about its storage later, or at once when it has no database to offer.
+void start_when_ready() {
+  if (!game || !storage_ready) return;
   lifecycle::boot(game->scene, lifecycle::BootOptions{});
   program::begin_loop(game->scene);
   game->host->on_lifecycle(on_lifecycle);
@@ -78,7 +81,8 @@ int main() {
   // The configuration loads at boot, so the game starts once the saved files are back; the
   // browser reads them while the canvas is made ready below.
   engine::web::open_browser_storage(data_folder, [](bool) {
-    if (game) start_game();
+    storage_ready = true;
+    start_when_ready();
   });
 
   std::string why;
@@ -96,15 +100,15 @@ int main() {
   engine::set_audio_output(engine::open_openal_audio());
   game = new Game;
   game->host = std::move(host);
+  start_when_ready();
   return 0;
 }
 
 // Hooks for the page's tests (Module.ccall). Each answer stays valid until the next call.
-extern "C" {
-
+//
 // Where the object named by `path` (as in the scripts' `point`) is: JSON {"x", "y"} in canvas
 // pixels from the bottom left, with the canvas's "width" and "height"; "null" when it is not there.
-EMSCRIPTEN_KEEPALIVE const char* dots_debug_point(const char* path) {
+DOTS_PAGE_EXPORT const char* dots_debug_point(const char* path) {
   const engine::Device& dev = engine::device();
   std::optional<engine::Vec2> at;
   if (game) at = program::screen_point_of(game->scene, path, 1, dev.width, dev.height);
@@ -115,15 +119,13 @@ EMSCRIPTEN_KEEPALIVE const char* dots_debug_point(const char* path) {
 }
 
 // The preferences store as JSON, as --dump-prefs writes it.
-EMSCRIPTEN_KEEPALIVE const char* dots_debug_prefs() {
+DOTS_PAGE_EXPORT const char* dots_debug_prefs() {
   hook_answer() = lifecycle::dump_prefs_json();
   return hook_answer().c_str();
 }
 
 // The scene as JSON, as --dump-scene writes it.
-EMSCRIPTEN_KEEPALIVE const char* dots_debug_scene() {
+DOTS_PAGE_EXPORT const char* dots_debug_scene() {
   hook_answer() = game ? engine::dump_scene_json(game->scene, game->frames) : "null";
   return hook_answer().c_str();
 }
-
-}  // extern "C"

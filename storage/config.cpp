@@ -54,16 +54,17 @@ bool Config::save() {
   l::save_int("u_id", user_->id);
   l::save_int("u_count", user_count());
   for (const auto& u : users_) u->save();
-  dirty_ = false;
-  return in_files() ? ini_s.save(kIniWriteFile) : l::prefs().write_to_disk();
+  // A write that failed (logged by the writer) leaves the changes waiting for the next attempt.
+  const bool written = in_files() ? ini_s.save(kIniWriteFile) : l::prefs().write_to_disk();
+  if (written) dirty_ = false;
+  return written;
 }
 
 bool Config::save_if_due(double now_seconds) {
   if (!dirty_) return false;
   if (last_timed_save_ && now_seconds - *last_timed_save_ < kSecondsBetweenSaves) return false;
   last_timed_save_ = now_seconds;
-  save();
-  return true;
+  return save();
 }
 
 // ---- Profiles
@@ -121,7 +122,7 @@ bool Config::get_color_state(int uin) const { return user_->page().get_color_sta
 bool Config::is_clean() const { return user_->page().is_clean(); }
 Colour32 Config::get_custom_color(int uin) const { return user_->get_custom_color(uin); }
 bool Config::exist_custom_colors() const { return user_->exist_custom_colors(); }
-void Config::set_const_color(int uin, int r, int g, int b) { user_->set_const_color(uin, r, g, b); }
+void Config::set_const_color(int uin, int r, int g, int b) { user_->set_const_color(uin, r, g, b); mark_dirty(); }
 
 void Config::set_page(int page) { user_->set_page(page); mark_dirty(); }
 void Config::set_dot(int dot) { user_->page().set_dot(dot); mark_dirty(); }

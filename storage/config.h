@@ -42,7 +42,8 @@ class Config : public ShareConfig {
   void load();
   // Writes everything; false (logged) when the store could not be written, the previous save kept.
   bool save();
-  // Saves when something changed and the last attempt of save_if_due was at least a second ago.
+  // Saves when something changed and the last attempt of save_if_due was at least a second ago;
+  // true when that save was written. Changes stay marked until a save of them is written.
   bool save_if_due(double now_seconds);
 
   void create_user(const std::string& name);

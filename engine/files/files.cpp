@@ -14,6 +14,19 @@ std::string describe(const char* what, const std::string& path) {
   return std::string(what) + " " + path + ": " + std::strerror(errno);
 }
 
+std::optional<WriteFailure>& simulated_failure() {
+  static std::optional<WriteFailure> failure;
+  return failure;
+}
+
+// True, with errno set as the system would set it, when a test has made `step` fail.
+bool fails_by_simulation(WriteStep step) {
+  const auto& failure = simulated_failure();
+  if (!failure || failure->step != step) return false;
+  errno = failure->error_number;
+  return true;
+}
+
 // Highest suffix number move_aside tries before giving up.
 constexpr int kMaxAsideNumber = 10000;
 
@@ -117,7 +130,8 @@ bool write_file_atomic(const std::string& path, std::string_view bytes, std::str
   const std::string folder = parent_folder(path);
   if (!make_folders(folder, error)) return false;
   const std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = fails_by_simulation(WriteStep::create) ? -1
+                                                  : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = describe("cannot create", temp);
     return false;
@@ -128,7 +142,7 @@ bool write_file_atomic(const std::string& path, std::string_view bytes, std::str
     ::unlink(temp.c_str());
     return false;
   };
-  if (!write_all(fd, bytes)) return fail("cannot write");
+  if (fails_by_simulation(WriteStep::write) || !write_all(fd, bytes)) return fail("cannot write");
   if (::fsync(fd) != 0) return fail("cannot flush");
   int closed = ::close(fd);
   fd = -1;
@@ -141,6 +155,8 @@ bool write_file_atomic(const std::string& path, std::string_view bytes, std::str
   flush_folder(folder);
   return true;
 }
+
+void simulate_write_failure(std::optional<WriteFailure> failure) { simulated_failure() = failure; }
 
 std::optional<std::string> move_aside(const std::string& path, const std::string& label, std::string& error) {
   for (int n = 1; n <= kMaxAsideNumber; ++n) {

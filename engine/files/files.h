@@ -30,6 +30,17 @@ std::optional<std::vector<std::string>> read_lines(const std::string& path, std:
 // folders are created. On failure the temporary file is removed and `path` is untouched.
 bool write_file_atomic(const std::string& path, std::string_view bytes, std::string& error);
 
+// For tests of what the game does when a save cannot be written: until it is set back to nothing,
+// every write_file_atomic fails at `step` with the system error `error_number`, exactly as a real
+// failure there would (EROFS when creating the temporary file: a read-only folder; ENOSPC when
+// writing it: a full disk), and cleans up the same way. Reading and setting files aside still work.
+enum class WriteStep { create, write };
+struct WriteFailure {
+  WriteStep step;
+  int error_number;
+};
+void simulate_write_failure(std::optional<WriteFailure> failure);
+
 // Renames `path` to the first free name "<path>.<label>-1", "<path>.<label>-2", ... and returns
 // that name; the file itself is kept, never deleted.
 std::optional<std::string> move_aside(const std::string& path, const std::string& label, std::string& error);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/log.h"
 #include "engine/render/change_counter.h"
 #include "engine/scene/scene.h"
 
@@ -50,8 +51,12 @@ Object* Object::find_child(std::string_view name) const {
 
 void Object::set_parent(Object* parent) {
   if (parent == parent_) return;
-  for (Object* p = parent; p; p = p->parent_)
-    if (p == this) return;  // would make a cycle
+  for (Object* p = parent; p; p = p->parent_) {
+    if (p != this) continue;
+    log_line("Object " + path() + " cannot be put under " + parent->path() + ": that is " +
+             (parent == this ? "the object itself" : "inside it"));
+    return;
+  }
   std::shared_ptr<Object> self = shared_from_this();
   scene_->detach(*this);
   parent_ = parent;

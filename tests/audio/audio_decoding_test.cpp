@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -176,17 +178,26 @@ struct Damaged {
 };
 void PrintTo(const Damaged& d, std::ostream* os) { *os << d.name; }
 
-class DamagedWav : public testing::TestWithParam<Damaged> {};
+// The bytes in a buffer of exactly their size, so that the sanitizer build catches a read past it
+// (a vector's spare capacity would hide one).
+std::unique_ptr<std::uint8_t[]> exact_copy(const Bytes& file) {
+  auto exact = std::make_unique<std::uint8_t[]>(file.size());
+  std::copy(file.begin(), file.end(), exact.get());
+  return exact;
+}
 
-TEST_P(DamagedWav, IsRefusedWithItsReason) {
+// A damaged WAV or Ogg file is refused with its reason, without reading past its end.
+class DamagedSound : public testing::TestWithParam<Damaged> {};
+
+TEST_P(DamagedSound, IsRefusedWithItsReason) {
   const Damaged& d = GetParam();
-  // The bytes are copied to a buffer of exactly their size, so reading past it is caught by ASan.
-  const auto exact = std::make_unique<std::uint8_t[]>(d.file.size() + 1);
-  std::copy(d.file.begin(), d.file.end(), exact.get());
+  const auto exact = exact_copy(d.file);
   std::string error;
   EXPECT_FALSE(engine::decode_audio(exact.get(), d.file.size(), &error));
   EXPECT_EQ(error, d.why);
 }
+
+std::string damaged_name(const testing::TestParamInfo<Damaged>& info) { return info.param.name; }
 
 Bytes cut(Bytes b, std::size_t size) {
   b.resize(size);
@@ -227,8 +238,7 @@ std::vector<Damaged> damaged_wavs() {
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedWav, testing::ValuesIn(damaged_wavs()),
-                         [](const testing::TestParamInfo<Damaged>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Wav, DamagedSound, testing::ValuesIn(damaged_wavs()), damaged_name);
 
 // An Ogg Vorbis tone to damage; its first page holds the identification header, the second the
 // comment and setup headers.
@@ -289,19 +299,7 @@ std::vector<Damaged> damaged_oggs() {
   };
 }
 
-class DamagedOgg : public testing::TestWithParam<Damaged> {};
-
-TEST_P(DamagedOgg, IsRefusedWithItsReason) {
-  const Damaged& d = GetParam();
-  const auto exact = std::make_unique<std::uint8_t[]>(d.file.size() + 1);
-  std::copy(d.file.begin(), d.file.end(), exact.get());
-  std::string error;
-  EXPECT_FALSE(engine::decode_audio(exact.get(), d.file.size(), &error));
-  EXPECT_EQ(error, d.why);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedOgg, testing::ValuesIn(damaged_oggs()),
-                         [](const testing::TestParamInfo<Damaged>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ogg, DamagedSound, testing::ValuesIn(damaged_oggs()), damaged_name);
 
 // Random damage inside the pages, with the checksums made right so the decoder itself meets it:
 // whatever it decides, it must not crash or read past the file, and anything it gives is playable.
@@ -314,8 +312,7 @@ TEST(DamagedOgg, RandomDamageBehindGoodChecksumsNeverBreaksTheDecoder) {
       const int flips = 1 + int(random() % 4);
       for (int i = 0; i < flips; ++i) b[random() % b.size()] ^= std::uint8_t(1u << (random() % 8));
     });
-    const auto exact = std::make_unique<std::uint8_t[]>(file.size());
-    std::copy(file.begin(), file.end(), exact.get());
+    const auto exact = exact_copy(file);
     const auto clip = engine::decode_audio(exact.get(), file.size());
     if (!clip) {
       ++refused;

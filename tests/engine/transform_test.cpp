@@ -1,8 +1,10 @@
 // Transforms: the left-handed Euler convention (z, then x, then y) and parent-child composition.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/math/mat4.h"
 #include "engine/scene/scene.h"
@@ -72,7 +74,7 @@ TEST(Transform, NonFiniteValuesAreRefused) {
   expect_near(o.local_scale(), {1, 1, 1});
 }
 
-TEST(Transform, ReparentingKeepsLocalTransformAndRefusesCycles) {
+TEST(Transform, ReparentingKeepsLocalTransform) {
   engine::Scene scene;
   engine::Object& a = scene.create("a");
   engine::Object& b = scene.create("b");
@@ -81,11 +83,37 @@ TEST(Transform, ReparentingKeepsLocalTransformAndRefusesCycles) {
   b.set_parent(&a);
   expect_near(b.world_position(), {6, 0, 0});
   EXPECT_EQ(b.path(), "a/b");
-  a.set_parent(&b);  // would be a cycle
-  EXPECT_EQ(a.parent(), nullptr);
   b.set_parent(nullptr);
   EXPECT_EQ(b.path(), "b");
   EXPECT_EQ(scene.roots().size(), 2u);
+}
+
+// An object put under itself or under one of its own descendants stays where it is, and one log
+// line names both.
+TEST(Transform, ACycleIsRefusedAndLoggedNamingBothObjects) {
+  engine::Scene scene;
+  engine::Object& a = scene.create("a");
+  engine::Object& b = scene.create("b");
+  engine::Object& c = scene.create("c");
+  b.set_parent(&a);
+  c.set_parent(&b);
+  struct Cycle {
+    engine::Object& child;
+    engine::Object& parent;
+    const char* said;
+  };
+  for (const Cycle& cycle : {Cycle{a, a, "Object a cannot be put under a: that is the object itself"},
+                             Cycle{a, b, "Object a cannot be put under a/b: that is inside it"},
+                             Cycle{a, c, "Object a cannot be put under a/b/c: that is inside it"},
+                             Cycle{b, c, "Object a/b cannot be put under a/b/c: that is inside it"}}) {
+    engine::clear_log();
+    engine::Object* parent_before = cycle.child.parent();
+    cycle.child.set_parent(&cycle.parent);
+    EXPECT_EQ(cycle.child.parent(), parent_before) << cycle.said;
+    EXPECT_THAT(engine::log_lines(), testing::ElementsAre(cycle.said));
+  }
+  EXPECT_EQ(c.path(), "a/b/c");
+  EXPECT_EQ(scene.roots().size(), 1u);
 }
 
 TEST(Matrix, InverseUndoesTrs) {

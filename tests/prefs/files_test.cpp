@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/prefs/failing_writes.h"
 #include "tests/prefs/temp_folder.h"
 
 namespace files = engine::files;
@@ -44,16 +45,30 @@ TEST(Files, AtomicWriteCreatesFoldersAndReplacesWholeFile) {
   EXPECT_FALSE(files::exists(path + ".tmp"));
 }
 
-TEST(Files, FailedAtomicWriteLeavesTheOldFileWhole) {
+class FailedAtomicWrite : public testing::TestWithParam<FailingWrite> {
+ protected:
+  void TearDown() override { GetParam().mend(path); }
   TempFolder dir;
   const std::string path = dir.file("data.bin");
+};
+
+TEST_P(FailedAtomicWrite, LeavesTheOldFileWholeSaysWhyAndWorksOnceMended) {
   put_file(path, "old");
-  std::filesystem::create_directory(path + ".tmp");  // the temporary file cannot be made
+  GetParam().break_writes(path);
   std::string error;
   EXPECT_FALSE(files::write_file_atomic(path, "new", error));
-  EXPECT_NE(error.find(path + ".tmp"), std::string::npos) << error;
+  EXPECT_EQ(error, GetParam().described(path));
   EXPECT_EQ(file_bytes(path), "old");
+  EXPECT_FALSE(std::filesystem::is_regular_file(path + ".tmp")) << "no temporary file left behind";
+
+  GetParam().mend(path);
+  ASSERT_TRUE(files::write_file_atomic(path, "new", error)) << error;
+  EXPECT_EQ(file_bytes(path), "new");
+  EXPECT_FALSE(files::exists(path + ".tmp"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, FailedAtomicWrite, testing::ValuesIn(failing_writes()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Files, AtomicWriteOverAFolderFailsAndKeepsIt) {
   TempFolder dir;

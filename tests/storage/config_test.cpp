@@ -1,9 +1,11 @@
 #include "storage/config.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "switches/setgg.h"
 #include "storage/config_user.h"
+#include "tests/prefs/failing_writes.h"
 #include "tests/storage/store_fixture.h"
 
 namespace {
@@ -329,6 +331,7 @@ TEST_F(ConfigTest, EverySetterMarksTheConfigurationChanged) {
       {"set_color", [](Config& c) { c.set_color(1, kRed, 0); }},
       {"clean", [](Config& c) { c.clean(); }},
       {"set_custom_color", [](Config& c) { c.set_custom_color(1, kRed); }},
+      {"set_const_color", [](Config& c) { c.set_const_color(1, 200, 100, 50); }},
       {"reset_custom_colors", [](Config& c) { c.reset_custom_colors(); }},
       {"change_sound", [](Config& c) { c.change_sound(); }},
       {"change_music", [](Config& c) { c.change_music(); }},
@@ -343,18 +346,84 @@ TEST_F(ConfigTest, EverySetterMarksTheConfigurationChanged) {
   }
 }
 
-TEST_F(ConfigTest, FailedSaveKeepsThePreviousFile) {
+// Where a save goes: the preferences store, or the INI file of editions that keep their state in files.
+struct SaveRoute {
+  const char* name;
+  l::Backend backend;
+  const char* file;  // in the data folder
+  const char* failure_said;  // the start of the log line that tells of a failed save
+  int (*stored_dot)(const std::string& path);  // the last dot joined on page 1, as the file holds it
+};
+
+void PrintTo(const SaveRoute& r, std::ostream* os) { *os << r.name; }
+
+const SaveRoute kSaveRoutes[] = {
+    {"prefs_store", l::Backend::prefs_store, l::kPrefsFileName, "Impossible to save the preferences store",
+     [](const std::string& path) {
+       engine::PrefsStore store;
+       store.open(path);
+       return store.get_int("d_0").value_or(0);
+     }},
+    {"ini_files", l::Backend::ini_files, "state/state.ini", "Impossible to save file: state/state.ini",
+     [](const std::string&) { return IniFile("state/state").get("d_0", 0); }},  // read from the data folder
+};
+
+class FailedSave : public ConfigTest, public testing::WithParamInterface<std::tuple<SaveRoute, FailingWrite>> {
+ protected:
+  void SetUp() override {
+    ConfigTest::SetUp();
+    l::use_backend(route().backend);
+    Config::ini_l.init();
+    Config::ini_s.init();
+  }
+  void TearDown() override {
+    failure().mend(path());
+    ConfigTest::TearDown();
+  }
+  const SaveRoute& route() const { return std::get<0>(GetParam()); }
+  const FailingWrite& failure() const { return std::get<1>(GetParam()); }
+  std::string path() const { return dir.file(route().file); }
+
+  std::size_t lines_saying(const std::string& words) const {
+    const auto& lines = engine::log_lines();
+    return std::size_t(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.find(words) != l.npos; }));
+  }
+};
+
+// The child's progress must not wait for the next change to be saved: a save that could not be
+// written keeps the change waiting, the previous file whole, and the next timed save tries again.
+TEST_P(FailedSave, KeepsThePreviousFileSaysWhyAndIsTriedAgain) {
   Config cfg;
   cfg.load();
   cfg.set_dot(5);
   ASSERT_TRUE(cfg.save());
-  const std::string before = file_bytes(store_path());
-  std::filesystem::create_directory(store_path() + ".tmp");
+  const std::string before = file_bytes(path());
+  const std::string why = failure().described(path());
+
+  failure().break_writes(path());
   cfg.set_dot(6);
-  EXPECT_FALSE(cfg.save());
-  EXPECT_TRUE(logged("Impossible to save the preferences store"));
-  EXPECT_EQ(file_bytes(store_path()), before);
+  EXPECT_FALSE(cfg.save_if_due(10.0));
+  EXPECT_TRUE(cfg.dirty()) << "the change still waits to be saved";
+  EXPECT_EQ(file_bytes(path()), before);
+  EXPECT_TRUE(logged(route().failure_said));
+  EXPECT_EQ(lines_saying(why), 1u) << "one line names the file and the failure: " << why;
+
+  EXPECT_FALSE(cfg.save_if_due(10.5)) << "at most one attempt a second";
+  EXPECT_EQ(lines_saying(why), 1u);
+  EXPECT_FALSE(cfg.save_if_due(11.0)) << "still failing";
+  EXPECT_EQ(lines_saying(why), 2u);
+
+  failure().mend(path());
+  EXPECT_TRUE(cfg.save_if_due(12.0));
+  EXPECT_FALSE(cfg.dirty());
+  EXPECT_EQ(route().stored_dot(path()), 6);
+  EXPECT_FALSE(cfg.save_if_due(13.0)) << "nothing left to save";
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, FailedSave, testing::Combine(testing::ValuesIn(kSaveRoutes), testing::ValuesIn(failing_writes())),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 TEST_F(ConfigTest, ScreenDefaults) {
   engine::device().width = 1280;

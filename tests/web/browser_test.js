@@ -1,7 +1,8 @@
 // The browser build in Debian's Chromium, headless: the page loads and draws, follows the window,
-// keeps its saves in IndexedDB through reloads and a killed browser, quits on the Back key, gets
-// its WebGL context back, starts its sound at the first click, reads a game pad, and a scripted
-// mouse and finger join the first dots of page 1.
+// keeps its saves in IndexedDB through reloads and a killed browser, starts and plays without a
+// database (its saves then last for the visit), quits on the Back key, gets its WebGL context
+// back, starts its sound at the first click, reads a game pad, and a scripted mouse and finger
+// join the first dots of page 1.
 //
 //   node tests/web/browser_test.js        (CTest runs it; exit status 77 = skipped)
 // DOTS_WEB_BUILD names the browser build (default build-web beside the sources), DOTS_CHROMIUM the
@@ -188,10 +189,68 @@ async function saveNow(page) {
   await waitForWritesSettled(page);
 }
 
+// Lets the browser run `count` display frames: each one a frame the game would have had, were it running.
+function browserFrames(page, count) {
+  return page.evaluate((n) => new Promise((resolve) => {
+    const step = () => (--n > 0 ? requestAnimationFrame(step) : resolve());
+    requestAnimationFrame(step);
+  }), count);
+}
+
+// Waits until the game has run `count` more frames (drawn or not: a still scene draws nothing).
+async function waitForGameFrames(page, count) {
+  const target = JSON.parse(await hook(page, 'dots_debug_scene')).frame + count;
+  await page.waitForFunction((n) => JSON.parse(Module.ccall('dots_debug_scene', 'string', [], [])).frame >= n, target,
+                             { timeout: TIMEOUT });
+}
+
 async function waitForLine(page, log, text) {
   for (let waited = 0; waited < TIMEOUT && !log.some((line) => line.includes(text)); waited += 50)
     await page.waitForTimeout(50);
 }
+
+// The dots of a page are scene objects "1", "2", ... under "app/level" (the puzzle's PageDot).
+const dotProgressKey = /^(u\d+_)?d_\d+$/;  // the last dot joined, mode 1 at difficulty 0
+
+// Where the first three dots of the page are, once they are there.
+async function firstDots(page) {
+  await page.waitForFunction(() => Module.ccall('dots_debug_point', 'string', ['string'], ['level/3']) !== 'null',
+                             null, { timeout: TIMEOUT });
+  const dots = [];
+  for (const dot of ['1', '2', '3']) dots.push(await objectOnPage(page, `level/${dot}`));
+  return dots;
+}
+
+// The last dot joined that the saved configuration holds (0 for none).
+async function lastJoined(page) {
+  const prefs = await storedPrefs(page);
+  return Math.max(0, ...Object.entries(prefs).filter(([k]) => dotProgressKey.test(k)).map(([, v]) => v));
+}
+
+async function waitForSavedDot(page, dot) {
+  for (let waited = 0; waited < TIMEOUT && (await lastJoined(page)) < dot; waited += 50) await page.waitForTimeout(50);
+}
+
+// A child's finger or the mouse: down on the first dot, slide over the next ones, lift.
+const slides = {
+  mouse: async (page, dots) => {
+    await page.mouse.move(dots[0].x, dots[0].y);
+    await page.mouse.down();
+    for (const d of dots.slice(1)) await page.mouse.move(d.x, d.y, { steps: 8 });
+    await page.mouse.up();
+  },
+  touch: async (page, dots) => {
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ x: p.x, y: p.y }] : [] });
+    await touch('touchStart', dots[0]);
+    for (let i = 1; i < dots.length; ++i) {
+      const from = dots[i - 1], to = dots[i];
+      for (let k = 1; k <= 8; ++k)
+        await touch('touchMove', { x: from.x + (to.x - from.x) * k / 8, y: from.y + (to.y - from.y) * k / 8 });
+    }
+    await touch('touchEnd');
+  },
+};
 
 // --- tests -----------------------------------------------------------------------------------
 
@@ -230,7 +289,7 @@ test('the canvas follows the window and the pixel ratio, and a hidden canvas kee
   };
   assert.deepEqual(await screen(), [800, 600]);
   await page.evaluate(() => { document.getElementById('canvas').style.display = 'none'; });
-  await page.waitForTimeout(200);
+  await waitForGameFrames(page, 10);  // each frame measures the canvas
   assert.deepEqual(await screen(), [800, 600], 'the game keeps the last good size while the canvas has none');
   await page.evaluate(() => { document.getElementById('canvas').style.display = ''; });
   await page.setViewportSize({ width: 500, height: 300 });
@@ -325,6 +384,45 @@ test('a save outlives a browser that is killed', { timeout: 2 * TIMEOUT }, async
   }
 });
 
+// Browsers that offer no database (some private windows, pages opened from a file) refuse it at
+// once, while the program is still starting, or answer the request with an error a little later.
+const refusedDatabases = {
+  'at once': () => {
+    indexedDB.open = () => { throw new DOMException('IndexedDB is not available here', 'InvalidStateError'); };
+  },
+  'with an error': () => {
+    indexedDB.open = () => {
+      const request = { error: new DOMException('IndexedDB is not available here', 'UnknownError') };
+      setTimeout(() => request.onerror({ type: 'error', target: request, preventDefault() {} }));
+      return request;
+    };
+  },
+};
+
+for (const [how, refuse] of Object.entries(refusedDatabases)) {
+  test(`a browser that refuses the database ${how} still starts the game, which plays and keeps its saves for the visit`,
+       { timeout: 2 * TIMEOUT }, async () => {
+    const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+    await context.addInitScript(refuse);
+    const { page, log, problems } = await openGame(context);
+    assert.ok(log.some((line) => line.includes('the data folder is kept for this visit only')),
+              'the game says its saves last for this visit only');
+    await assertDrawn(page, 'the first frames');
+
+    await slides.mouse(page, await firstDots(page));
+    await waitForSavedDot(page, 3);
+    assert.equal(await lastJoined(page), 3, 'three dots joined and saved in the page');
+    assert.deepEqual(await page.evaluate(() => [Module.dotsStorage.written, Module.dotsStorage.failed]), [0, 0],
+                     'no save is sent to a database that is not there');
+    assert.deepEqual(problems, []);
+
+    await page.reload();
+    await waitForFrame(page, 1);
+    assert.equal(await lastJoined(page), 0, 'a new visit starts afresh');
+    await context.close();
+  });
+}
+
 test('the Back key quits: the game saves, stops, and leaves its last frame', { timeout: TIMEOUT }, async () => {
   const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
   const { page, log } = await openGame(context);
@@ -335,7 +433,7 @@ test('the Back key quits: the game saves, stops, and leaves its last frame', { t
   const saved = await storedPrefs(page);
   const frames = await presentedFrames(page);
   await page.setViewportSize({ width: 600, height: 360 });
-  await page.waitForTimeout(300);
+  await browserFrames(page, 20);  // a running game would have drawn the new size in the first of them
   assert.equal(await presentedFrames(page), frames, 'no frames after quitting');
   await assertDrawn(page, 'after quitting');
   await page.reload();
@@ -367,22 +465,26 @@ test('the sound waits for the first click, as browsers want', { timeout: TIMEOUT
                                          args: browserArgs.filter((a) => !a.startsWith('--autoplay-policy')) });
   try {
     const context = await strict.newContext({ viewport: { width: 640, height: 360 } });
+    // Thirty display frames after the game opens its sound, a line says that they have passed.
     await context.addInitScript(() => {
       const Original = window.AudioContext;
       window.AudioContext = function (...args) {
         const c = new Original(...args);
         console.log(`sound: ${c.state}`);
         c.addEventListener('statechange', () => console.log(`sound: ${c.state}`));
+        let frames = 30;
+        const count = () => (--frames > 0 ? requestAnimationFrame(count) : console.log('30 frames since the sound opened'));
+        requestAnimationFrame(count);
         return c;
       };
     });
     const page = await context.newPage();
     const sound = [];
     page.on('console', (m) => { if (m.text().startsWith('sound: ')) sound.push(m.text().slice(7)); });
-    const firstFrame = page.waitForEvent('console', { predicate: (m) => m.text().includes('WebGL 2 canvas'), timeout: TIMEOUT });
+    const framesLater = page.waitForEvent('console', { predicate: (m) => m.text() === '30 frames since the sound opened',
+                                                       timeout: TIMEOUT });
     await page.goto(url);
-    await firstFrame;
-    await page.waitForTimeout(500);
+    await framesLater;
     assert.deepEqual(sound, ['suspended'], 'the game opened its sound, and the browser holds it back');
     await page.mouse.click(320, 180);
     for (let i = 0; i < 100 && !sound.includes('running'); ++i) await page.waitForTimeout(50);
@@ -421,53 +523,22 @@ test('a game pad connects, takes over the input and steers the brush', { timeout
   await context.close();
 });
 
-// The dots of a page are scene objects "1", "2", ... under "app/level" (the puzzle's PageDot).
-const dotProgressKey = /^(u\d+_)?d_\d+$/;  // the last dot joined, mode 1 at difficulty 0
-
-// A child's finger or the mouse: down on the first dot, slide over the next ones, lift.
-const slides = {
-  mouse: async (page, dots) => {
-    await page.mouse.move(dots[0].x, dots[0].y);
-    await page.mouse.down();
-    for (const d of dots.slice(1)) await page.mouse.move(d.x, d.y, { steps: 8 });
-    await page.mouse.up();
-  },
-  touch: async (page, dots) => {
-    const cdp = await page.context().newCDPSession(page);
-    const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ x: p.x, y: p.y }] : [] });
-    await touch('touchStart', dots[0]);
-    for (let i = 1; i < dots.length; ++i) {
-      const from = dots[i - 1], to = dots[i];
-      for (let k = 1; k <= 8; ++k)
-        await touch('touchMove', { x: from.x + (to.x - from.x) * k / 8, y: from.y + (to.y - from.y) * k / 8 });
-    }
-    await touch('touchEnd');
-  },
-};
 
 for (const [input, slide] of Object.entries(slides)) {
   test(`a scripted ${input} joins the first dots of page 1, and a reload keeps them`, { timeout: 2 * TIMEOUT }, async () => {
     const context = await browser.newContext({ viewport: { width: 960, height: 540 }, hasTouch: input === 'touch' });
     const { page } = await openGame(context);
-    await page.waitForFunction(() => Module.ccall('dots_debug_point', 'string', ['string'], ['level/3']) !== 'null',
-                               null, { timeout: TIMEOUT });
-    const dots = [];
-    for (const dot of ['1', '2', '3']) dots.push(await objectOnPage(page, `level/${dot}`));
     const before = await writeBacks(page);
-    await slide(page, dots);
+    await slide(page, await firstDots(page));
 
-    const lastJoined = async () => {
-      const prefs = await storedPrefs(page);
-      return Math.max(0, ...Object.entries(prefs).filter(([k]) => dotProgressKey.test(k)).map(([, v]) => v));
-    };
     // The game saves shortly after a change; then the save goes to IndexedDB.
-    for (let i = 0; i < 100 && (await lastJoined()) < 3; ++i) await page.waitForTimeout(50);
-    assert.equal(await lastJoined(), 3, 'three dots joined and saved');
+    await waitForSavedDot(page, 3);
+    assert.equal(await lastJoined(page), 3, 'three dots joined and saved');
     await waitForWriteBacks(page, before);
 
     await page.reload();
     await waitForFrame(page, 1);
-    assert.equal(await lastJoined(), 3, 'the reloaded page knows the dots joined');
+    assert.equal(await lastJoined(page), 3, 'the reloaded page knows the dots joined');
     await context.close();
   });
 }

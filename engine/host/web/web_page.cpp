@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/host/web/browser_names.h"
+#include "engine/host/web/page_export.h"
 
 namespace engine::web {
 namespace {
@@ -97,7 +98,7 @@ PageLifecycle::~PageLifecycle() {
 
 }  // namespace engine::web
 
-extern "C" EMSCRIPTEN_KEEPALIVE void dots_web_page_changed(int change) {
+DOTS_PAGE_EXPORT void dots_web_page_changed(int change) {
   using C = engine::web::PageLifecycle::Change;
   if (engine::web::page_listener) engine::web::page_listener->changed(change == 0 ? C::hidden : change == 1 ? C::shown : C::left);
 }

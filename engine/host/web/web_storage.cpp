@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "engine/core/log.h"
+#include "engine/host/web/page_export.h"
 
 namespace engine::web {
 namespace {
@@ -16,10 +17,11 @@ std::function<void(bool)>& pending_ready() {
 // Write-backs never overlap: a save during one is written by the next, right after it.
 EM_JS(void, open_browser_storage_js, (const char* path_text), {
   var path = UTF8ToString(path_text);
-  var storage = { writing: false, again: false, written: 0, failed: 0 };
+  var storage = { persistent: false, writing: false, again: false, written: 0, failed: 0 };
   Module["dotsStorage"] = storage;
   var loaded = function(error) {
     if (error) err("web: the data folder is kept for this visit only: " + error);
+    storage.persistent = !error;
     _dots_web_storage_loaded(error ? 0 : 1);
   };
   try {
@@ -31,6 +33,7 @@ EM_JS(void, open_browser_storage_js, (const char* path_text), {
   }
   var folder = FS.lookupPath(path).node;
   var writeBack = function() {
+    if (!storage.persistent) return;  // no database to write to (or not read back yet)
     if (storage.writing) { storage.again = true; return; }
     storage.writing = true;
     FS.syncfs(false, function(error) {
@@ -80,7 +83,7 @@ void open_browser_storage(const std::string& path, std::function<void(bool persi
 
 }  // namespace engine::web
 
-extern "C" EMSCRIPTEN_KEEPALIVE void dots_web_storage_loaded(int persistent) {
+DOTS_PAGE_EXPORT void dots_web_storage_loaded(int persistent) {
   auto ready = std::move(engine::web::pending_ready());
   engine::web::pending_ready() = nullptr;
   if (persistent) engine::log_line("web: data folder read back from the browser storage");

@@ -14,7 +14,8 @@ namespace engine::web {
 
 // Mounts the folder at `path` and reads it back. `ready` is called once, when the files are there,
 // or when the browser has no database to offer (private windows of some browsers, pages opened from
-// a file): that is logged, and the folder then lasts only as long as the page.
+// a file): that is logged, and the folder then lasts only as long as the page, with no write-backs.
+// A browser that refuses at once makes the call before open_browser_storage returns.
 void open_browser_storage(const std::string& path, std::function<void(bool persistent)> ready);
 
 }  // namespace engine::web
