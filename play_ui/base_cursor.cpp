@@ -14,6 +14,7 @@
 #include "shared_state/glg.h"
 #include "switches/setgg.h"
 #include "toolkit/builders/builders.h"
+#include "toolkit/builders/cursor_messages.h"
 #include "toolkit/builders/sound.h"
 
 namespace {
@@ -97,14 +98,14 @@ void BaseCursor::steer_and_click(const engine::Controller& pad) {
   if (camera && w > 0 && h > 0) {
     if (auto hit = engine::raycast(scene, camera->screen_ray(glg::posx, glg::posy, w, h))) {
       engine::Object& target = *hit->object;
-      target.send("OnOver");
+      target.send(msg_cursor_over);
       if (down) {
         engine::log_line("click");
-        target.send("OnDown");
+        target.send(msg_cursor_down);
       }
       if (up) {
         engine::log_line("click up");
-        target.send("OnUp");
+        target.send(msg_cursor_up);
       }
     }
   }

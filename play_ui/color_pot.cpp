@@ -14,6 +14,7 @@
 #include "shared_state/appg_state.h"
 #include "shared_state/gl.h"
 #include "storage/config.h"
+#include "toolkit/builders/cursor_messages.h"
 #include "toolkit/builders/sound.h"
 
 namespace {
@@ -48,9 +49,9 @@ ColorPot::ColorPot() {
   answer(engine::msg_pointer_down, [this] { if (pointer_input()) OnDown(); });
   answer(engine::msg_pointer_over, [this] { if (pointer_input()) OnOver(); });
   answer(engine::msg_pointer_up, [this] { if (pointer_input()) OnUp(); });
-  answer("OnDown", [this] { OnDown(); });
-  answer("OnOver", [this] { OnOver(); });
-  answer("OnUp", [this] { OnUp(); });
+  answer(msg_cursor_down, [this] { OnDown(); });
+  answer(msg_cursor_over, [this] { OnOver(); });
+  answer(msg_cursor_up, [this] { OnUp(); });
 }
 
 void ColorPot::set_root_scale(engine::Vec3 s) {

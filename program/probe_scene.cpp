@@ -8,6 +8,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "play_ui/create_cursor.h"
+#include "toolkit/builders/cursor_messages.h"
 
 namespace program {
 namespace {
@@ -19,8 +20,8 @@ void note(const std::string& what) { engine::log_line("probe " + std::to_string(
 class Probe : public engine::Behaviour {
  public:
   explicit Probe(std::string tag) : tag_(std::move(tag)) {
-    for (const char* m : {engine::msg_pointer_over, engine::msg_pointer_down, engine::msg_pointer_up, "OnOver",
-                          "OnDown", "OnUp"})
+    for (const char* m : {engine::msg_pointer_over, engine::msg_pointer_down, engine::msg_pointer_up, msg_cursor_over,
+                          msg_cursor_down, msg_cursor_up})
       answer(m, [this, m] { note(tag_ + " " + m); });
   }
   void awake() override { note(tag_ + " awake"); }

@@ -17,6 +17,7 @@
 #include "switches/setgg.h"
 #include "storage/config.h"
 #include "toolkit/atlas/atlas_buttons.h"
+#include "toolkit/builders/cursor_messages.h"
 #include "toolkit/builders/sound.h"
 
 namespace {
@@ -86,8 +87,8 @@ void PageDot::awake() {
   answer(engine::msg_pointer_down, [this] {
     if (pointer_input()) OnDown();
   });
-  answer("OnOver", [this] { OnOver(); });
-  answer("OnDown", [this] { OnDown(); });
+  answer(msg_cursor_over, [this] { OnOver(); });
+  answer(msg_cursor_down, [this] { OnDown(); });
 }
 
 void PageDot::pointer_over() {

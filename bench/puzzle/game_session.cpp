@@ -1,8 +1,5 @@
 #include "bench/puzzle/game_session.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
 
 #include "engine/audio/audio_output.h"
@@ -20,10 +17,8 @@ constexpr int max_frames_per_page = 120;
 }  // namespace
 
 GameSession::GameSession() {
-  char name[] = "/tmp/dots-bench-XXXXXX";
-  data_dir_ = mkdtemp(name);
   engine::Device& dev = engine::device();
-  dev.data_dir = data_dir_;
+  dev.data_dir = data_dir_.path();
   dev.assets_dir = DOTS_ASSET_DIR;
   engine::set_log_quiet(true);
   // A silent sound output, set up before the scene whose sounds use it, so that it outlives the
@@ -37,7 +32,6 @@ GameSession::GameSession() {
 GameSession::~GameSession() {
   scene_.reset();
   appg::cfg.reset();
-  std::filesystem::remove_all(data_dir_);
 }
 
 void GameSession::frames(int n) {

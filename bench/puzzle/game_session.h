@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/scene.h"
+#include "tests/support/temp_folder.h"
 
 class GameSession {
  public:
@@ -21,7 +22,7 @@ class GameSession {
   static void decode_line_pictures();
 
  private:
-  std::string data_dir_;
+  testing_support::TempFolder data_dir_;
   std::unique_ptr<engine::Scene> scene_;
 };
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "tests/prefs/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/played_config.h"
 #include "engine/core/device.h"
 #include "storage/config.h"
@@ -17,16 +17,16 @@ constexpr int kRegionsPerPage = 30;
 constexpr int kCustomColours = 10;
 
 struct PlayedStore {
-  TempFolder dir;
+  testing_support::TempFolder dir;
   Config cfg;
   PlayedStore() {
-    engine::device().data_dir = dir.path;
-    l::open_prefs(dir.path);
+    engine::device().data_dir = dir.path();
+    l::open_prefs(dir.path());
     cfg.load();
     testing_support::play_everything(cfg, kRegionsPerPage, kCustomColours);
     cfg.save();
   }
-  std::string file() const { return dir.path + "/" + l::kPrefsFileName; }
+  std::string file() const { return dir.file(l::kPrefsFileName); }
 };
 
 void BM_ConfigSaveFullyPlayed(benchmark::State& state) {
@@ -41,7 +41,7 @@ BENCHMARK(BM_ConfigSaveFullyPlayed)->Unit(benchmark::kMillisecond);
 void BM_ConfigLoadFullyPlayed(benchmark::State& state) {
   PlayedStore played;
   for (auto _ : state) {
-    l::open_prefs(played.dir.path);
+    l::open_prefs(played.dir.path());
     Config cfg;
     cfg.load();
     benchmark::DoNotOptimize(cfg.get_dot());

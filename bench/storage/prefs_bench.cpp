@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "tests/prefs/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "engine/prefs/prefs_store.h"
 
 namespace {
@@ -26,12 +26,12 @@ void fill(engine::PrefsStore& store) {
 
 // Encoding, the temporary file, its flush to the disk, the rename and the folder flush.
 void BM_StoreSave10k(benchmark::State& state) {
-  TempFolder dir;
+  testing_support::TempFolder dir;
   engine::PrefsStore store;
-  store.open(dir.path + "/prefs.store");
+  store.open(dir.file("prefs.store"));
   fill(store);
   for (auto _ : state) benchmark::DoNotOptimize(store.write_to_disk());
-  state.counters["file_bytes"] = double(std::filesystem::file_size(dir.path + "/prefs.store"));
+  state.counters["file_bytes"] = double(std::filesystem::file_size(dir.file("prefs.store")));
 }
 BENCHMARK(BM_StoreSave10k)->Unit(benchmark::kMillisecond);
 
@@ -44,16 +44,16 @@ void BM_StoreEncode10k(benchmark::State& state) {
 BENCHMARK(BM_StoreEncode10k)->Unit(benchmark::kMillisecond);
 
 void BM_StoreLoad10k(benchmark::State& state) {
-  TempFolder dir;
+  testing_support::TempFolder dir;
   {
     engine::PrefsStore store;
-    store.open(dir.path + "/prefs.store");
+    store.open(dir.file("prefs.store"));
     fill(store);
     store.write_to_disk();
   }
   for (auto _ : state) {
     engine::PrefsStore store;
-    store.open(dir.path + "/prefs.store");
+    store.open(dir.file("prefs.store"));
     benchmark::DoNotOptimize(store.entries().size());
   }
 }

@@ -3,14 +3,13 @@
 // read says why.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/bundles/bundle.h"
 #include "engine/files/file_bytes.h"
+#include "tests/support/temp_folder.h"
 #include "tools/bundle/bundle_writer.h"
 
 namespace engine {
@@ -42,23 +41,11 @@ long resident_kilobytes_of_mapping(const void* address) {
 
 class BundleFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("dots-bundle-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   std::string write(const std::string& name, const Bytes& bytes) {
-    const std::string path = (folder_ / name).string();
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    return path;
+    return folder_.write(name, std::string(bytes.begin(), bytes.end()));
   }
 
-  std::filesystem::path folder_;
+  testing_support::TempFolder folder_;
 };
 
 TEST_F(BundleFile, EntriesShowTheFileAndOutliveTheirOpener) {
@@ -116,8 +103,8 @@ TEST_F(BundleFile, FilesThatAreNoBundleAreRefusedWithAReason) {
     const char* parse_error;  // what parsing says of it
   };
   const Case cases[] = {
-      {"missing", (folder_ / "gone.bndl").string(), "cannot open", ""},
-      {"a folder", folder_.string(), "not a file", ""},
+      {"missing", folder_.file("gone.bndl"), "cannot open", ""},
+      {"a folder", folder_.path(), "not a file", ""},
       {"empty", write("empty.bndl", {}), "", "too short"},
       {"truncated", write("cut.bndl", without_last_byte(*encode_bundle({{"x", EntryKind::text, {1, 2, 3}}}))), "",
        "truncated"},

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "engine/bundles/bundle.h"
-#include "tests/bundles/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tools/bundle/bundle_packer.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::TempFolder;
 using ::testing::HasSubstr;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -94,7 +95,7 @@ TEST(BundlePacker, RelativeAndUntidyPathsNameTheSameEntries) {
   TempFolder folder;
   const auto file = folder.write("mat/menu.mat", "m");
   const auto reference = pack_bundle(folder.path(), {file});
-  EXPECT_EQ(pack_bundle(folder.path() / "mat" / "..", {folder.path() / "mat" / "." / "menu.mat"}), reference);
+  EXPECT_EQ(pack_bundle(folder.file("mat/.."), {folder.file("mat/./menu.mat")}), reference);
   const auto here = fs::current_path();
   fs::current_path(folder.path());
   EXPECT_EQ(pack_bundle(".", {"mat/menu.mat"}), reference);
@@ -118,7 +119,7 @@ TEST(BundlePacker, RefusesFilesItCannotNameOrRead) {
       {"extensions are exact", {upper}, "no entry kind for the extension .PNG"},
       {"outside the root", {outside}, "is not below"},
       {"the root itself", {folder.path()}, "is not below"},
-      {"missing file", {folder.path() / "gone.tex"}, "cannot read"},
+      {"missing file", {folder.file("gone.tex")}, "cannot read"},
       {"invalid name", {folder.write("bad\xFFname.tex", "b")}, "not valid UTF-8"},
   };
   for (const auto& c : cases) EXPECT_THAT(pack_error(folder.path(), c.files), HasSubstr(c.reason)) << c.label;

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "engine/bundles/bundle.h"
-#include "tests/bundles/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::TempFolder;
 
 int run_tool(const std::vector<fs::path>& args) {
   std::string command = DOTS_BUNDLE_TOOL;
@@ -30,11 +31,11 @@ std::vector<std::uint8_t> read_all(const fs::path& file) {
 
 TEST(BundleTool, PacksListedFilesOrAWholeFolder) {
   TempFolder folder;
-  const auto gen = folder.path() / "gen" / "app";
+  const auto gen = folder.file("gen/app");
   const auto fon = folder.write("gen/app/fon.tex", "background");
   const auto rate = folder.write("gen/app/rate.tex", "rating");
-  const auto listed = folder.path() / "assets" / "app.bndl";
-  const auto whole = folder.path() / "whole.bndl";
+  const auto listed = folder.file("assets/app.bndl");
+  const auto whole = folder.file("whole.bndl");
   ASSERT_EQ(run_tool({listed, gen, fon, rate}), 0);
   ASSERT_EQ(run_tool({whole, gen}), 0);
 
@@ -46,13 +47,13 @@ TEST(BundleTool, PacksListedFilesOrAWholeFolder) {
 
 TEST(BundleTool, AFailedRunLeavesTheOldBundleAndNoPartialFile) {
   TempFolder folder;
-  const auto out = folder.path() / "app.bndl";
+  const auto out = folder.file("app.bndl");
   folder.write("gen/fon.tex", "background");
-  ASSERT_EQ(run_tool({out, folder.path() / "gen"}), 0);
+  ASSERT_EQ(run_tool({out, folder.file("gen")}), 0);
   const auto before = read_all(out);
 
   folder.write("gen/fon.png", "a second background");
-  EXPECT_NE(run_tool({out, folder.path() / "gen"}), 0);
+  EXPECT_NE(run_tool({out, folder.file("gen")}), 0);
   EXPECT_EQ(read_all(out), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2) << "only gen/ and app.bndl";
 }
@@ -60,9 +61,9 @@ TEST(BundleTool, AFailedRunLeavesTheOldBundleAndNoPartialFile) {
 TEST(BundleTool, RefusesAWrongCommandLine) {
   TempFolder folder;
   EXPECT_NE(run_tool({}), 0);
-  EXPECT_NE(run_tool({folder.path() / "x.bndl"}), 0);
-  EXPECT_NE(run_tool({folder.path() / "x.bndl", folder.path() / "no-such-folder"}), 0);
-  EXPECT_FALSE(fs::exists(folder.path() / "x.bndl"));
+  EXPECT_NE(run_tool({folder.file("x.bndl")}), 0);
+  EXPECT_NE(run_tool({folder.file("x.bndl"), folder.file("no-such-folder")}), 0);
+  EXPECT_FALSE(fs::exists(folder.file("x.bndl")));
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/layering/include_rules.h"
-#include "tests/prefs/temp_folder.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/text_files.h"
+
+using testing_support::read_text;
+using testing_support::write_text;
 
 namespace {
 
@@ -21,13 +25,13 @@ layering::Rules rules_from(const std::string& text) {
 }
 
 TEST(Layering, EveryIncludeOfTheSourceTreeFollowsTheTable) {
-  const std::string table = file_bytes(DOTS_SOURCE_DIR "/tests/layering/layers.txt");
+  const std::string table = read_text(DOTS_SOURCE_DIR "/tests/layering/layers.txt");
   ASSERT_FALSE(table.empty());
   for (const auto& f : layering::check_includes(rules_from(table), DOTS_SOURCE_DIR)) ADD_FAILURE() << to_string(f);
 }
 
 TEST(Layering, NoLibraryOfTheGameLinksOneAboveIt) {
-  const layering::Rules rules = rules_from(file_bytes(DOTS_SOURCE_DIR "/tests/layering/layers.txt"));
+  const layering::Rules rules = rules_from(read_text(DOTS_SOURCE_DIR "/tests/layering/layers.txt"));
   for (const auto& f : layering::check_links(rules, DOTS_SOURCE_DIR)) ADD_FAILURE() << to_string(f);
 }
 
@@ -54,19 +58,19 @@ struct TreeCase {
 class SmallTree : public ::testing::TestWithParam<TreeCase> {
  protected:
   void SetUp() override {
-    put_file(tree.file("base/thing.h"), "#pragma once\n");
-    put_file(tree.file("base/platform/window.h"), "#include <SDL.h>\n#include \"base/thing.h\"\n");
-    put_file(tree.file("left/l.h"), "#include \"base/thing.h\"\n");
-    put_file(tree.file("right/r.h"), "#include \"base/thing.h\"\n");
-    put_file(tree.file("top/t.cpp"), "#include \"left/l.h\"\n#include \"right/r.h\"\n#include <vector>\n");
+    write_text(tree.file("base/thing.h"), "#pragma once\n");
+    write_text(tree.file("base/platform/window.h"), "#include <SDL.h>\n#include \"base/thing.h\"\n");
+    write_text(tree.file("left/l.h"), "#include \"base/thing.h\"\n");
+    write_text(tree.file("right/r.h"), "#include \"base/thing.h\"\n");
+    write_text(tree.file("top/t.cpp"), "#include \"left/l.h\"\n#include \"right/r.h\"\n#include <vector>\n");
   }
-  TempFolder tree;
+  testing_support::TempFolder tree;
 };
 
 TEST_P(SmallTree, AFileIsJudgedByTheTable) {
   const TreeCase& c = GetParam();
-  put_file(tree.file(c.file), c.text);
-  EXPECT_EQ(all(layering::check_includes(rules_from(small_table), tree.path)), c.finding);
+  write_text(tree.file(c.file), c.text);
+  EXPECT_EQ(all(layering::check_includes(rules_from(small_table), tree.path())), c.finding);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,18 +94,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "right/gone.cpp:1: \"left/gone.h\" is not a path from the source root\n"}));
 
 TEST(LayeringLinks, ALibraryLinkingUpOrSidewaysIsNamed) {
-  TempFolder tree;
-  put_file(tree.file("base/CMakeLists.txt"), "add_library(base_lib STATIC a.cpp)\n");
-  put_file(tree.file("left/CMakeLists.txt"),
+  testing_support::TempFolder tree;
+  write_text(tree.file("base/CMakeLists.txt"), "add_library(base_lib STATIC a.cpp)\n");
+  write_text(tree.file("left/CMakeLists.txt"),
            "add_library(left_lib STATIC l.cpp)\ntarget_link_libraries(left_lib PUBLIC base_lib generated_table\n"
            "  PkgConfig::SOMETHING)\n\ntarget_link_libraries(left_lib PRIVATE right_lib)\n");
-  put_file(tree.file("right/CMakeLists.txt"), "add_library(right_lib STATIC r.cpp)\n"
+  write_text(tree.file("right/CMakeLists.txt"), "add_library(right_lib STATIC r.cpp)\n"
                                               "target_link_libraries(right_lib PUBLIC tests_lib)\n");
-  put_file(tree.file("top/CMakeLists.txt"),
+  write_text(tree.file("top/CMakeLists.txt"),
            "add_executable(game main.cpp)\ntarget_link_libraries(game PRIVATE left_lib right_lib)\n");
-  put_file(tree.file("tests/CMakeLists.txt"),
+  write_text(tree.file("tests/CMakeLists.txt"),
            "add_library(tests_lib STATIC t.cpp)\ntarget_link_libraries(tests_lib PUBLIC game)\n");
-  EXPECT_EQ(all(layering::check_links(rules_from(small_table), tree.path)),
+  EXPECT_EQ(all(layering::check_links(rules_from(small_table), tree.path())),
             "left/CMakeLists.txt:5: left_lib (left) may not link right_lib (right)\n"
             "right/CMakeLists.txt:2: right_lib (right) may not link tests_lib (tests)\n");
 }

@@ -1,66 +1,60 @@
 // The page tools as the build runs them.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "tests/pages/page_fixtures.h"
+#include "tests/support/temp_folder.h"
 #include "tools/pages/tool_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::TempFolder;
 
 int run(const std::string& command) { return std::system((command + " > /dev/null 2>&1").c_str()); }
 
-fs::path scratch(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("dots-pages-test-" + std::to_string(::getpid())) / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
 TEST(PageTool, WritesTheSameFilesTwice) {
-  const fs::path a = scratch("a"), b = scratch("b");
+  const TempFolder a, b;
   const std::string svg = pages_test::fixture_path("ring.svg");
-  ASSERT_EQ(run(std::string(DOTS_PAGE_TOOL) + " " + svg + " " + a.string() + " --regions 1,2"), 0);
-  ASSERT_EQ(run(std::string(DOTS_PAGE_TOOL) + " " + svg + " " + b.string() + " --regions 1,2"), 0);
+  ASSERT_EQ(run(std::string(DOTS_PAGE_TOOL) + " " + svg + " " + a.path() + " --regions 1,2"), 0);
+  ASSERT_EQ(run(std::string(DOTS_PAGE_TOOL) + " " + svg + " " + b.path() + " --regions 1,2"), 0);
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(a)) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(a.path())) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"crc.txt", "line.txt", "model.txt", "region1.mesh", "region2.mesh",
                                              "s1p2k.tex", "s2p2k.tex", "s3p1k.tex"}));
-  for (const auto& n : names)
-    EXPECT_EQ(pages::read_text_file((a / n).string()), pages::read_text_file((b / n).string())) << n;
+  for (const auto& n : names) EXPECT_EQ(pages::read_text_file(a.file(n)), pages::read_text_file(b.file(n))) << n;
 }
 
 TEST(PageTool, RefusesASourceWhoseRegionsTheBuildDidNotExpect) {
-  const fs::path out = scratch("c");
-  EXPECT_NE(run(std::string(DOTS_PAGE_TOOL) + " " + pages_test::fixture_path("ring.svg") + " " + out.string() +
+  const TempFolder out;
+  EXPECT_NE(run(std::string(DOTS_PAGE_TOOL) + " " + pages_test::fixture_path("ring.svg") + " " + out.path() +
                 " --regions 1,2,3"), 0);
-  EXPECT_NE(run(std::string(DOTS_PAGE_TOOL) + " /no/such/page.svg " + out.string()), 0);
+  EXPECT_NE(run(std::string(DOTS_PAGE_TOOL) + " /no/such/page.svg " + out.path()), 0);
 }
 
 TEST(PageSheetTool, ChecksAndDrawsThePages) {
-  const fs::path png = scratch("d") / "sheet.png";
-  EXPECT_EQ(run(std::string(DOTS_PAGE_SHEET_TOOL) + " " + png.string() + " " + pages_test::fixture_path("ring.svg") + " " +
+  const TempFolder folder;
+  const std::string png = folder.file("sheet.png");
+  EXPECT_EQ(run(std::string(DOTS_PAGE_SHEET_TOOL) + " " + png + " " + pages_test::fixture_path("ring.svg") + " " +
                 pages_test::fixture_path("shapes.svg")), 0);
   EXPECT_GT(fs::file_size(png), 1000u);
-  const fs::path broken = scratch("e") / "page01.svg";
-  ASSERT_TRUE(pages::write_file(broken.string(), std::string("<svg/>")));
-  EXPECT_EQ(run(std::string(DOTS_PAGE_SHEET_TOOL) + " " + png.string() + " " + broken.string()), 256);
+  const std::string broken = folder.file("page01.svg");
+  ASSERT_TRUE(pages::write_file(broken, std::string("<svg/>")));
+  EXPECT_EQ(run(std::string(DOTS_PAGE_SHEET_TOOL) + " " + png + " " + broken), 256);
 }
 
 TEST(DigestsTool, RefusesADigestFileOfTheWrongLength) {
-  const fs::path dir = scratch("f");
-  ASSERT_TRUE(pages::write_file((dir / "crc.txt").string(), std::string("short")));
-  EXPECT_NE(run(std::string(DOTS_PAGE_DIGESTS_TOOL) + " " + (dir / "t.cpp").string() + " 11 1=" + (dir / "crc.txt").string()), 0);
-  ASSERT_TRUE(pages::write_file((dir / "crc.txt").string(), std::string(32, 'c')));
-  EXPECT_EQ(run(std::string(DOTS_PAGE_DIGESTS_TOOL) + " " + (dir / "t.cpp").string() + " 11 1=" + (dir / "crc.txt").string()), 0);
-  EXPECT_NE(pages::read_text_file((dir / "t.cpp").string())->find(std::string(32, 'c')), std::string::npos);
+  const TempFolder dir;
+  const std::string digest = dir.file("crc.txt"), table = dir.file("t.cpp");
+  ASSERT_TRUE(pages::write_file(digest, std::string("short")));
+  EXPECT_NE(run(std::string(DOTS_PAGE_DIGESTS_TOOL) + " " + table + " 11 1=" + digest), 0);
+  ASSERT_TRUE(pages::write_file(digest, std::string(32, 'c')));
+  EXPECT_EQ(run(std::string(DOTS_PAGE_DIGESTS_TOOL) + " " + table + " 11 1=" + digest), 0);
+  EXPECT_NE(pages::read_text_file(table)->find(std::string(32, 'c')), std::string::npos);
 }
 
 TEST(ToolFiles, PageNumbersComeFromTheFileName) {

@@ -14,6 +14,7 @@
 #include "tests/play_ui/play_fixture.h"
 #include "storage/byte_packing.h"
 #include "toolkit/builders/builders.h"
+#include "toolkit/builders/cursor_messages.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST_F(Pots, UnderControllerInputOnlyTheCursorsMessagesReachThePots) {
   glg::input = glg::Input::Controller;
   press(2);
   EXPECT_EQ(gl::color_selected, -1) << "the mouse press is ignored";
-  pot(2)->find_child("banka-col")->send("OnDown");
+  pot(2)->find_child("banka-col")->send(msg_cursor_down);
   EXPECT_EQ(gl::color_selected, 2);
 }
 
@@ -187,9 +188,9 @@ TEST_F(Pots, HoldingAPotOpensThePickerOnceAndLeavingCancelsIt) {
   engine::input() = engine::Input{};
   glg::input = glg::Input::Controller;
   engine::input().apply(pad(K::pad_down, PadButton::action1));
-  pot(1)->find_child("banka-col")->send("OnDown");
+  pot(1)->find_child("banka-col")->send(msg_cursor_down);
   for (int i = 0; i < 50; ++i) {
-    pot(1)->find_child("banka-col")->send("OnOver");
+    pot(1)->find_child("banka-col")->send(msg_cursor_over);
     frame();
   }
   EXPECT_EQ(opened, 2);

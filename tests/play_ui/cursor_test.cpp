@@ -12,6 +12,7 @@
 #include "switches/setgg.h"
 #include "storage/byte_packing.h"
 #include "toolkit/builders/builders.h"
+#include "toolkit/builders/cursor_messages.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using Kind = glg::Input;
 class Recorder : public engine::Behaviour {
  public:
   explicit Recorder(std::vector<std::string>& out) : out_(out) {
-    for (const char* m : {"OnOver", "OnDown", "OnUp"}) answer(m, [this, m] { out_.push_back(m); });
+    for (const char* m : {msg_cursor_over, msg_cursor_down, msg_cursor_up}) answer(m, [this, m] { out_.push_back(m); });
   }
   const char* type_name() const override { return "Recorder"; }
 
@@ -172,17 +173,17 @@ TEST_F(Cursor, APressOverAColliderSendsOverDownAndUpInOrder) {
 
   // The press that takes the controller is the primary button: it clicks at once, on the centre.
   frame({pad(K::pad_down, PadButton::action1)});
-  EXPECT_EQ(got, (std::vector<std::string>{"OnOver", "OnDown"}));
+  EXPECT_EQ(got, (std::vector<std::string>{msg_cursor_over, msg_cursor_down}));
   frame();
   frame({pad(K::pad_up, PadButton::action1)});
-  EXPECT_EQ(got, (std::vector<std::string>{"OnOver", "OnDown", "OnOver", "OnOver", "OnUp"}));
+  EXPECT_EQ(got, (std::vector<std::string>{msg_cursor_over, msg_cursor_down, msg_cursor_over, msg_cursor_over, msg_cursor_up}));
   EXPECT_TRUE(logged("click"));
   EXPECT_TRUE(logged("click up"));
 
   // Triggers click too; away from the target nothing is sent, but the brush still wobbles.
   got.clear();
   frame({pad(K::pad_down, PadButton::right_trigger)});
-  EXPECT_EQ(got, (std::vector<std::string>{"OnOver", "OnDown"}));
+  EXPECT_EQ(got, (std::vector<std::string>{msg_cursor_over, msg_cursor_down}));
   frame({pad(K::pad_up, PadButton::right_trigger)});
   got.clear();
   glg::posx = 5;
@@ -288,8 +289,8 @@ TEST_F(Cursor, TheKeyboardAloneSteersAndClicks) {
   EXPECT_NEAR(glg::posx, 640, 0.5f);
   frame({key(K::key_up, "left"), key(K::key_down, "space")});
   frame({key(K::key_up, "space")});
-  EXPECT_EQ(got.back(), "OnUp");
-  EXPECT_NE(std::find(got.begin(), got.end(), "OnDown"), got.end());
+  EXPECT_EQ(got.back(), msg_cursor_up);
+  EXPECT_NE(std::find(got.begin(), got.end(), msg_cursor_down), got.end());
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include <filesystem>
 
 #include "tests/prefs/failing_writes.h"
-#include "tests/prefs/temp_folder.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/text_files.h"
 
 namespace files = engine::files;
+
+using testing_support::read_text;
+using testing_support::write_text;
 
 namespace {
 
@@ -36,34 +40,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Files, AtomicWriteCreatesFoldersAndReplacesWholeFile) {
-  TempFolder dir;
+  testing_support::TempFolder dir;
   const std::string path = dir.file("a/b/c.txt");
   std::string error;
   ASSERT_TRUE(files::write_file_atomic(path, "first, longer contents", error)) << error;
   ASSERT_TRUE(files::write_file_atomic(path, "second", error)) << error;
-  EXPECT_EQ(file_bytes(path), "second");
+  EXPECT_EQ(read_text(path), "second");
   EXPECT_FALSE(files::exists(path + ".tmp"));
 }
 
 class FailedAtomicWrite : public testing::TestWithParam<FailingWrite> {
  protected:
   void TearDown() override { GetParam().mend(path); }
-  TempFolder dir;
+  testing_support::TempFolder dir;
   const std::string path = dir.file("data.bin");
 };
 
 TEST_P(FailedAtomicWrite, LeavesTheOldFileWholeSaysWhyAndWorksOnceMended) {
-  put_file(path, "old");
+  write_text(path, "old");
   GetParam().break_writes(path);
   std::string error;
   EXPECT_FALSE(files::write_file_atomic(path, "new", error));
   EXPECT_EQ(error, GetParam().described(path));
-  EXPECT_EQ(file_bytes(path), "old");
+  EXPECT_EQ(read_text(path), "old");
   EXPECT_FALSE(std::filesystem::is_regular_file(path + ".tmp")) << "no temporary file left behind";
 
   GetParam().mend(path);
   ASSERT_TRUE(files::write_file_atomic(path, "new", error)) << error;
-  EXPECT_EQ(file_bytes(path), "new");
+  EXPECT_EQ(read_text(path), "new");
   EXPECT_FALSE(files::exists(path + ".tmp"));
 }
 
@@ -71,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FailedAtomicWrite, testing::ValuesIn(failing_wri
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Files, AtomicWriteOverAFolderFailsAndKeepsIt) {
-  TempFolder dir;
+  testing_support::TempFolder dir;
   const std::string path = dir.file("taken");
   std::filesystem::create_directories(path + "/inside");
   std::string error;
@@ -81,15 +85,15 @@ TEST(Files, AtomicWriteOverAFolderFailsAndKeepsIt) {
 }
 
 TEST(Files, MoveAsideTakesTheFirstFreeNumber) {
-  TempFolder dir;
+  testing_support::TempFolder dir;
   const std::string path = dir.file("store");
   std::string error;
-  put_file(path, "one");
+  write_text(path, "one");
   EXPECT_EQ(files::move_aside(path, "damaged", error), path + ".damaged-1");
-  put_file(path, "two");
+  write_text(path, "two");
   EXPECT_EQ(files::move_aside(path, "damaged", error), path + ".damaged-2");
-  EXPECT_EQ(file_bytes(path + ".damaged-1"), "one");
-  EXPECT_EQ(file_bytes(path + ".damaged-2"), "two");
+  EXPECT_EQ(read_text(path + ".damaged-1"), "one");
+  EXPECT_EQ(read_text(path + ".damaged-2"), "two");
   EXPECT_FALSE(files::exists(path));
 }
 

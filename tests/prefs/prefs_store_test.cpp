@@ -7,7 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/prefs/crc32.h"
 #include "tests/prefs/prefs_print.h"
-#include "tests/prefs/temp_folder.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/text_files.h"
 
 #if !defined(__EMSCRIPTEN__)
 #include <signal.h>
@@ -27,6 +28,9 @@ static ino_t file_inode(const std::string& path) {
 #endif
 using engine::PrefsStore;
 
+using testing_support::read_text;
+using testing_support::write_text;
+
 namespace {
 
 class PrefsStoreTest : public testing::Test {
@@ -38,7 +42,7 @@ class PrefsStoreTest : public testing::Test {
       if (line.find(part) != std::string::npos) return true;
     return false;
   }
-  TempFolder dir;
+  testing_support::TempFolder dir;
 };
 
 TEST_F(PrefsStoreTest, AMissingFileIsAFreshInstall) {
@@ -88,7 +92,7 @@ TEST_F(PrefsStoreTest, SameSettingsGiveSameBytes) {
     s->set_string("y", "z");
     ASSERT_TRUE(s->write_to_disk());
   }
-  EXPECT_EQ(file_bytes(dir.file("a")), file_bytes(dir.file("b")));
+  EXPECT_EQ(read_text(dir.file("a")), read_text(dir.file("b")));
 }
 
 #if !defined(__EMSCRIPTEN__)
@@ -135,12 +139,12 @@ TEST_F(PrefsStoreTest, FailedWriteIsLoggedAndKeepsThePreviousFile) {
   store.open(path());
   store.set_int("old", 1);
   ASSERT_TRUE(store.write_to_disk());
-  const std::string before = file_bytes(path());
+  const std::string before = read_text(path());
   std::filesystem::create_directory(path() + ".tmp");  // the folder refuses the temporary file
   store.set_int("new", 2);
   EXPECT_FALSE(store.write_to_disk());
   EXPECT_TRUE(logged("Impossible to save the preferences store"));
-  EXPECT_EQ(file_bytes(path()), before);
+  EXPECT_EQ(read_text(path()), before);
 }
 
 // Byte runs that are not a store this build wrote; each must be set aside and the game start afresh.
@@ -165,13 +169,13 @@ void PrintTo(const Unusable& u, std::ostream* os) { *os << u.name; }
 class UnusableFile : public PrefsStoreTest, public testing::WithParamInterface<Unusable> {};
 
 TEST_P(UnusableFile, IsLoggedKeptAsideAndTheStoreStartsEmpty) {
-  put_file(path(), GetParam().bytes);
+  write_text(path(), GetParam().bytes);
   PrefsStore store;
   store.open(path());
   EXPECT_TRUE(store.entries().empty());
   EXPECT_TRUE(logged("is unusable")) << GetParam().name;
   EXPECT_FALSE(std::filesystem::exists(path()));
-  EXPECT_EQ(file_bytes(path() + ".damaged-1"), GetParam().bytes);
+  EXPECT_EQ(read_text(path() + ".damaged-1"), GetParam().bytes);
 
   // The next save writes a good file beside the kept one.
   store.set_int("music", 0);
@@ -195,12 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PrefsStoreTest, EachDamagedFileGetsItsOwnName) {
   for (int n = 1; n <= 3; ++n) {
-    put_file(path(), "damaged " + std::to_string(n));
+    write_text(path(), "damaged " + std::to_string(n));
     PrefsStore store;
     store.open(path());
   }
-  EXPECT_EQ(file_bytes(path() + ".damaged-1"), "damaged 1");
-  EXPECT_EQ(file_bytes(path() + ".damaged-3"), "damaged 3");
+  EXPECT_EQ(read_text(path() + ".damaged-1"), "damaged 1");
+  EXPECT_EQ(read_text(path() + ".damaged-3"), "damaged 3");
 }
 
 TEST_F(PrefsStoreTest, AFolderInThePlaceOfTheFileIsSetAside) {
@@ -220,7 +224,7 @@ TEST_F(PrefsStoreTest, FullDiskKeepsThePreviousFile) {
   store.open(path());
   store.set_int("small", 1);
   ASSERT_TRUE(store.write_to_disk());
-  const std::string before = file_bytes(path());
+  const std::string before = read_text(path());
 
   pid_t child = fork();
   ASSERT_GE(child, 0);
@@ -230,14 +234,14 @@ TEST_F(PrefsStoreTest, FullDiskKeepsThePreviousFile) {
     setrlimit(RLIMIT_FSIZE, &limit);
     store.set_string("big", std::string(100000, 'b'));
     bool written = store.write_to_disk();
-    bool kept = file_bytes(path()) == before && !std::filesystem::exists(path() + ".tmp");
+    bool kept = read_text(path()) == before && !std::filesystem::exists(path() + ".tmp");
     _exit(!written && kept ? 0 : 1);
   }
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(file_bytes(path()), before);
+  EXPECT_EQ(read_text(path()), before);
 }
 
 // A child saving a large store, alternating between two contents, is killed at random moments;

@@ -29,7 +29,7 @@ void GameTest::SetUp() {
   dev.dpi = 96;
   dev.tv = false;
   dev.language = "en";
-  dev.data_dir = data.path;
+  dev.data_dir = data.path();
   engine::time().time_scale = 1;
   engine::random().seed(7);
   engine::set_audio_output(std::make_unique<engine::NullAudioBackend>(engine::NullAudioBackend::Log::each_sound));

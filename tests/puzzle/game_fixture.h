@@ -12,7 +12,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
-#include "tests/prefs/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 class PageLoader;
 
@@ -48,7 +48,7 @@ class GameTest : public ::testing::Test {
   bool logged(const std::string& part) const;
 
   std::unique_ptr<engine::Scene> scene;
-  TempFolder data;
+  testing_support::TempFolder data;
 
  private:
   std::vector<engine::InputEvent> pending_;

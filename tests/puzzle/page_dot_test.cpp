@@ -15,6 +15,7 @@
 #include "tests/puzzle/game_fixture.h"
 #include "toolkit/atlas/atlas_s1p4k.h"
 #include "toolkit/atlas/atlas_s3p1k.h"
+#include "toolkit/builders/cursor_messages.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ TEST_F(DotPlay, TheControllersMessagesJoinAndThePointersAreLeftToIt) {
   level_child("1")->send(engine::msg_pointer_over);
   level_child("1")->send(engine::msg_pointer_down);
   EXPECT_EQ(appg::cfg->get_dot(), 0);
-  level_child("1")->send("OnOver");
+  level_child("1")->send(msg_cursor_over);
   EXPECT_EQ(appg::cfg->get_dot(), 1);
 }
 

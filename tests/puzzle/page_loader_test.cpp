@@ -38,11 +38,11 @@ class PageLoaderTest : public GameTest {
   // An assets folder of links to the built bundles, to take some away.
   std::string linked_assets() {
     for (const auto& e : fs::directory_iterator(DOTS_ASSET_DIR))
-      fs::create_symlink(e.path(), fs::path(assets.path) / e.path().filename());
-    return assets.path;
+      fs::create_symlink(e.path(), assets.file(e.path().filename().string()));
+    return assets.path();
   }
   void open_menu() { l::addObj(*scene->find("menu"), "a menu"); }
-  TempFolder assets;
+  testing_support::TempFolder assets;
 };
 
 TEST_F(PageLoaderTest, BundleNamesHaveTwoDigits) {
@@ -81,7 +81,7 @@ TEST_F(PageLoaderTest, APageAskedForWhileAMenuIsOpenComesWhenItCloses) {
 TEST_F(PageLoaderTest, TheHeldPageIsRebuiltWithoutReadingItsFileAgain) {
   start_game({}, linked_assets());
   const std::uint64_t first_dot = level_child("1")->id();
-  fs::remove(fs::path(assets.path) / "page01.bndl");
+  fs::remove(assets.file("page01.bndl"));
   gl::error_count = 2;
   loader().load(1);
   frames(1);

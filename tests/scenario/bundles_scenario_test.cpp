@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "tests/support/run_dots.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/text_files.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ using testing_support::dumped_object;
 using testing_support::parse_json;
 using testing_support::read_text;
 using testing_support::run_dots;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 namespace fs = std::filesystem;
 
@@ -29,7 +31,7 @@ void copy_assets_without(const std::string& to, std::initializer_list<const char
 }
 
 TEST(BundlesScenario, ApplicationAndMusicBundlesLoadAndTheMusicPlays) {
-  TempDir dir;
+  TempFolder dir;
   auto r =
       run_dots({"--headless", "--frames", frames_to_music, "--data-dir", dir.path(), "--dump-scene", dir.file("s.json")});
   ASSERT_EQ(r.status, 0) << r.output;
@@ -47,7 +49,7 @@ TEST(BundlesScenario, ApplicationAndMusicBundlesLoadAndTheMusicPlays) {
 }
 
 TEST(BundlesScenario, MusicLevelOffKeepsTheMusicPaused) {
-  TempDir dir;
+  TempFolder dir;
   auto r = run_dots({"--headless", "--frames", frames_to_music, "--data-dir", dir.path(), "--pref", "music=1", "--dump-scene",
                      dir.file("s.json")});
   ASSERT_EQ(r.status, 0) << r.output;
@@ -59,7 +61,7 @@ TEST(BundlesScenario, MissingOrDamagedBundlesAreLoggedAndThePlayScreenIsBuiltAny
   struct Case { const char* bundle; bool damage; } cases[] = {
       {"app.bndl", false}, {"app.bndl", true}, {"music.bndl", false}, {"music.bndl", true}};
   for (const auto& c : cases) {
-    TempDir dir;
+    TempFolder dir;
     const std::string assets = dir.file("assets");
     fs::create_directory(assets);
     copy_assets_without(assets, {c.bundle});

@@ -6,13 +6,15 @@
 #include <sstream>
 
 #include "tests/support/run_dots.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/text_files.h"
 
 namespace {
 
 using testing_support::parse_json;
 using testing_support::read_text;
 using testing_support::run_dots;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 using testing_support::write_text;
 
 // The probe's lines, without the "probe " prefix, in order.
@@ -42,7 +44,7 @@ class ProbeScene : public ::testing::Test {
                        dir.file("scene.json")});
     lines = probe_lines(result.output);
   }
-  TempDir dir;
+  TempFolder dir;
   testing_support::RunResult result;
   std::vector<std::string> lines;
 };
@@ -80,7 +82,7 @@ TEST_F(ProbeScene, PointerMessagesAndApplicationNotifications) {
 
 class Program : public ::testing::Test {
  protected:
-  TempDir dir;
+  TempFolder dir;
 };
 
 TEST_F(Program, DevicePreferencesAreStoredAndReadBack) {

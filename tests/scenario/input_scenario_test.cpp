@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "tests/support/run_dots.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/text_files.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ using testing_support::Json;
 using testing_support::parse_json;
 using testing_support::read_text;
 using testing_support::run_dots;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 using testing_support::write_text;
 
 constexpr double screen_w = 1280, screen_h = 720;
@@ -43,7 +45,7 @@ struct Played {
 
 // Runs the game with `script`, after the frames in which it builds the play screen.
 Played play(const std::string& script, std::vector<std::string> args = {}) {
-  TempDir dir;
+  TempFolder dir;
   write_text(dir.file("script.txt"), "frames 5\n" + script);
   for (const char* a : {"--headless", "--data-dir"}) args.push_back(a);
   args.push_back(dir.file("data"));
@@ -110,7 +112,7 @@ TEST(InputScenario, TheStickSteersAtTwoThirdsOfTheHeightASecondAndStopsAtTheEdge
 }
 
 TEST(InputScenario, APressOverAColliderSendsOverDownAndUpInOrder) {
-  TempDir dir;
+  TempFolder dir;
   write_text(dir.file("script.txt"), "frames 2\npad_down action1\nframes 1\npad_up action1\nframes 1\n");
   const auto r = run_dots({"--headless", "--scene", "probe", "--script", dir.file("script.txt")});
   ASSERT_EQ(r.status, 0) << r.output;

@@ -11,12 +11,14 @@
 #include "engine/bundles/bundle.h"
 #include "engine/resources/resources.h"
 #include "tests/scenario/puzzle_scenario.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/text_files.h"
 #include "tools/bundle/bundle_writer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 constexpr int page = 3;
 
@@ -82,9 +84,9 @@ class DamagedPage : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedPage, GivesAnEmptyOrPartialPageAndALogLine) {
   const Damage& d = GetParam();
-  TempDir assets, data;
+  TempFolder assets, data;
   for (const char* keep : {"builtin.bndl", "app.bndl", "music.bndl"})
-    fs::create_symlink(fs::path(DOTS_ASSET_DIR) / keep, fs::path(assets.path()) / keep);
+    fs::create_symlink(fs::path(DOTS_ASSET_DIR) / keep, assets.file(keep));
   std::string bytes = "this is not a page bundle";
   if (d.apply) {
     Entries entries = page_entries();

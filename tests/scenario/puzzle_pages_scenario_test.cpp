@@ -6,13 +6,14 @@
 #include <string>
 
 #include "tests/scenario/puzzle_scenario.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using puzzle_scenario::run_game;
 using testing_support::dumped_object;
 using testing_support::Json;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 struct LabelCase {
   int mode;
@@ -32,7 +33,7 @@ class EveryPage : public ::testing::TestWithParam<int> {};
 TEST_P(EveryPage, ShowsItsDotsWhereTheDotFileSaysWithTheLabelsOfItsCase) {
   const int page = GetParam();
   const LabelCase c = label_cases[(page - 1) % std::size(label_cases)];
-  TempDir data;
+  TempFolder data;
   const auto run = run_game(data, puzzle_scenario::settle,
                             {"curent_page=" + std::to_string(page), "mode=" + std::to_string(c.mode),
                              "difficulty=" + std::to_string(c.difficulty)});

@@ -12,13 +12,14 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "tests/scenario/puzzle_scenario.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using puzzle_scenario::run_game;
 using testing_support::dumped_object;
 using testing_support::Json;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 constexpr int page = 1;  // 12 dots, regions 1 to 4
 
@@ -79,7 +80,7 @@ std::map<int, int> stored_regions(const Json& prefs, int mode) {
 }
 
 TEST(PuzzlePainting, EveryRegionKeepsItsColourWhenTheGameStartsAgain) {
-  TempDir data;
+  TempFolder data;
   std::string script = join_all_dots();
   for (int region = 1; region <= 4; ++region) script += tap_pot(region) + tap_region(region);
   const auto painted = run_game(data, script, {});
@@ -101,7 +102,7 @@ TEST(PuzzlePainting, EveryRegionKeepsItsColourWhenTheGameStartsAgain) {
 }
 
 TEST(PuzzlePainting, BeforeTheDotsAreDoneATapPaintsNothing) {
-  TempDir data;
+  TempFolder data;
   const auto run = run_game(data, std::string(puzzle_scenario::settle) + tap_pot(2) + tap_region(1) + tap_region(3), {});
   ASSERT_EQ(run.result.status, 0) << run.result.output;
   EXPECT_TRUE(stored_regions(run.prefs, 1).empty());
@@ -109,7 +110,7 @@ TEST(PuzzlePainting, BeforeTheDotsAreDoneATapPaintsNothing) {
 }
 
 TEST(PuzzlePainting, InColouringOnlyModeATapPaintsAtOnce) {
-  TempDir data;
+  TempFolder data;
   const auto run = run_game(data, std::string(puzzle_scenario::settle) + tap_pot(2) + tap_region(3), {"mode=3"});
   ASSERT_EQ(run.result.status, 0) << run.result.output;
   const auto colours = stored_regions(run.prefs, 3);

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "tests/scenario/puzzle_scenario.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using puzzle_scenario::run_game;
 using testing_support::dumped_object;
 using testing_support::Json;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 constexpr int page = 1;  // 12 dots, 4 regions
 
@@ -107,7 +108,7 @@ TEST_P(EveryModeAndDifficulty, SlidingOverTheDotsInOrderFinishesThePage) {
   std::string script = puzzle_scenario::settle;
   if (c.mode == 6) {
     // Answer dots are pressed; find the right one of each example in a first run with the same seed.
-    TempDir look;
+    TempFolder look;
     const auto seen = run_game(look, puzzle_scenario::settle, prefs);
     for (int a : numbers) {
       const int k = right_answer_place(seen.scene, a);
@@ -120,7 +121,7 @@ TEST_P(EveryModeAndDifficulty, SlidingOverTheDotsInOrderFinishesThePage) {
   }
   std::vector<std::string> with_pots = prefs;
   for (const auto& p : green_pots()) with_pots.push_back(p);
-  TempDir data;
+  TempFolder data;
   const auto during = run_game(data, script + "frames 60\n", with_pots);
   ASSERT_EQ(during.result.status, 0) << during.result.output;
   EXPECT_EQ(during.prefs[dot_key(c.mode, c.difficulty)].as_int(), last) << during.result.output;
@@ -132,7 +133,7 @@ TEST_P(EveryModeAndDifficulty, SlidingOverTheDotsInOrderFinishesThePage) {
   EXPECT_TRUE(region["renderer"]["enabled"].b);
   EXPECT_LT(region["renderer"]["vertex_color"][0].n, 0.5) << "flashing the pots' green one second in";
 
-  TempDir after;
+  TempFolder after;
   const auto later = run_game(after, script + "frames 360\n", with_pots);
   const Json& settled = dumped_object(later.scene, "app/level/el1");
   EXPECT_GT(settled["renderer"]["vertex_color"][0].n, 0.99) << "back to white when the celebration is over";
@@ -157,7 +158,7 @@ TEST(PuzzlePlay, TheFirstPictureWaitsUntilThePageHasHadItsFirstFrame) {
   };
   for (const Case c : {Case{2, true}, Case{3, false}, Case{20, false}}) {
     SCOPED_TRACE(c.frames);
-    TempDir data;
+    TempFolder data;
     const auto run = run_game(data, "frames " + std::to_string(c.frames) + "\n", {});
     ASSERT_EQ(run.result.status, 0) << run.result.output;
     EXPECT_EQ(run.scene["first_picture_held"].b, c.held);
@@ -167,7 +168,7 @@ TEST(PuzzlePlay, TheFirstPictureWaitsUntilThePageHasHadItsFirstFrame) {
 }
 
 TEST(PuzzlePlay, AWrongDotCountsAnErrorAndIsNotJoined) {
-  TempDir data;
+  TempFolder data;
   const auto run = run_game(data, std::string(puzzle_scenario::settle) + slide({1, 2, 4}), {});
   ASSERT_EQ(run.result.status, 0) << run.result.output;
   EXPECT_EQ(run.prefs["d_0"].as_int(), 2);
@@ -177,7 +178,7 @@ TEST(PuzzlePlay, AWrongDotCountsAnErrorAndIsNotJoined) {
 }
 
 TEST(PuzzlePlay, QuittingInTheMiddleAndStartingAgainResumesAtTheSameDot) {
-  TempDir data;
+  TempFolder data;
   const auto first = run_game(data, std::string(puzzle_scenario::settle) + slide({1, 2, 3, 4, 5}), {});
   ASSERT_EQ(first.result.status, 0) << first.result.output;
   EXPECT_EQ(first.prefs["d_0"].as_int(), 5);

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "tests/support/text_files.h"
+
 namespace puzzle_scenario {
 namespace {
 
@@ -41,7 +43,7 @@ std::string page_bundle_path(int page) {
   return std::string(DOTS_ASSET_DIR) + "/" + name;
 }
 
-GameRun run_game(const testing_support::TempDir& data, const std::string& script,
+GameRun run_game(const testing_support::TempFolder& data, const std::string& script,
                  const std::vector<std::string>& prefs, const std::string& assets_dir) {
   const std::string script_file = data.file("script.txt"), scene = data.file("scene.json"),
                     store = data.file("prefs.json");

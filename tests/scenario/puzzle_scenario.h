@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/run_dots.h"
+#include "tests/support/temp_folder.h"
 
 namespace puzzle_scenario {
 
@@ -27,7 +28,7 @@ struct GameRun {
 
 // Runs `dots --headless` with `script` (frames to settle on the page come first), these
 // `--pref KEY=VALUE` words and the data folder `data`; reads both dumps.
-GameRun run_game(const testing_support::TempDir& data, const std::string& script,
+GameRun run_game(const testing_support::TempFolder& data, const std::string& script,
                  const std::vector<std::string>& prefs, const std::string& assets_dir = "");
 
 // Frames enough for the start-up and the page to be built.

@@ -6,11 +6,12 @@
 
 #include "tests/support/png_reader.h"
 #include "tests/support/run_dots.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using testing_support::run_dots;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 // The scene's plane lies 50 units from the camera: at 1280x720 and a 60 degree view that is
 // 360 / (50 tan 30 degrees) pixels a unit.
@@ -25,7 +26,7 @@ void expect_colour(const render_test::Png& png, double x, double y, std::vector<
 }
 
 TEST(RenderScenario, TestSceneScreenshotHasTheRightColours) {
-  TempDir dir;
+  TempFolder dir;
   auto r = run_dots({"--scene", "render", "--size", "1280x720", "--screenshot", dir.file("shot.png"), "--frames", "5"});
   ASSERT_EQ(r.status, 0) << r.output;
   const auto png = render_test::read_png(dir.file("shot.png"));

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "tests/support/run_dots.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/text_files.h"
 
 namespace {
 
@@ -12,7 +14,7 @@ using testing_support::Json;
 using testing_support::parse_json;
 using testing_support::read_text;
 using testing_support::run_dots;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 struct Screen { int w, h; };
 
@@ -58,7 +60,7 @@ void expect_all_in_view(const std::string& dump_file, Screen s) {
 TEST(ScreenFit, ThePictureAndThePotsFitEveryScreenShape) {
   const Screen screens[] = {{720, 1280}, {1280, 720}, {1024, 768}, {1920, 1080}, {2560, 1080}, {3840, 2160}, {1080, 1920}};
   for (const auto& s : screens) {
-    TempDir dir;
+    TempFolder dir;
     auto r = run_dots({"--headless", "--frames", "20", "--data-dir", dir.path(), "--size",
                        std::to_string(s.w) + "x" + std::to_string(s.h), "--pref", "mode=3", "--dump-scene",
                        dir.file("s.json")});
@@ -68,7 +70,7 @@ TEST(ScreenFit, ThePictureAndThePotsFitEveryScreenShape) {
 }
 
 TEST(ScreenFit, AWindowTurnedUprightRefitsTheView) {
-  TempDir dir;
+  TempFolder dir;
   testing_support::write_text(dir.file("turn.txt"), "frames 10\nresize 720 1280\nframes 5\n");
   auto r = run_dots({"--headless", "--data-dir", dir.path(), "--pref", "mode=3", "--script", dir.file("turn.txt"),
                      "--dump-scene", dir.file("s.json")});

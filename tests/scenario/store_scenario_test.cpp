@@ -17,6 +17,8 @@
 #include "storage/stored_values.h"
 #include "tests/support/played_config.h"
 #include "tests/support/run_dots.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/text_files.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ using testing_support::Json;
 using testing_support::parse_json;
 using testing_support::read_text;
 using testing_support::run_dots;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 std::map<std::string, std::string> as_map(const Json& prefs) {
   std::map<std::string, std::string> m;
@@ -33,7 +35,7 @@ std::map<std::string, std::string> as_map(const Json& prefs) {
 }
 
 TEST(StoreScenario, TwoProfilesWithProgressRoundTrip) {
-  TempDir dir;
+  TempFolder dir;
   const std::vector<std::string> prefs = {
       "u_count=2", "u_id=1", "id=Ann", "mode=2", "difficulty=1", "curent_page=3", "p_count=2", "p_0=3", "p_1=9",
       "d1a_0=7", "d1a_1=12", "u1_id=Bo", "u1_mode=5", "u1_difficulty=2", "u1_curent_page=25", "u1_p_count=1",
@@ -70,7 +72,7 @@ TEST(StoreScenario, TwoProfilesWithProgressRoundTrip) {
 TEST(StoreScenario, OlderFormatIsWipedCurrentIsKept) {
   struct Case { int version; bool kept; } cases[] = {{1, false}, {Config::const_version, true}};
   for (const auto& c : cases) {
-    TempDir dir;
+    TempFolder dir;
     auto r = run_dots({"--headless", "--frames", "2", "--data-dir", dir.path(), "--pref",
                        "version=" + std::to_string(c.version), "--pref", "mode=4", "--pref", "music=3",
                        "--dump-prefs", dir.file("p.json")});
@@ -89,7 +91,7 @@ std::vector<engine::PrefsEntry> stored_entries(const std::string& dir) {
 }
 
 TEST(StoreScenario, KilledWhileSavingKeepsThePreviousOrTheNewProgress) {
-  TempDir dir;
+  TempFolder dir;
   engine::device().data_dir = dir.path();
   l::open_prefs(dir.path());
   {
@@ -137,7 +139,7 @@ TEST(StoreScenario, KilledWhileSavingKeepsThePreviousOrTheNewProgress) {
     saw_new += is_new;
     // Start each round from the previous progress again.
     engine::PrefsStore restore;
-    restore.open(dir.path() + "/" + l::kPrefsFileName);
+    restore.open(dir.file(l::kPrefsFileName));
     for (const auto& e : previous) {
       if (const auto* i = std::get_if<std::int32_t>(&e.value)) restore.set_int(e.key, *i);
       else restore.set_string(e.key, std::get<std::string>(e.value));

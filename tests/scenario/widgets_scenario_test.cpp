@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "tests/support/run_dots.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/text_files.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ using testing_support::Json;
 using testing_support::parse_json;
 using testing_support::read_text;
 using testing_support::run_dots;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 using testing_support::write_text;
 
 constexpr const char* panel = "app/menu/WidgetsPanel";
@@ -71,7 +73,7 @@ class WidgetsScene : public ::testing::Test {
   // its frame's first frame is the next one.
   static long build_frame() {
     static const long frame = [] {
-      TempDir dir;
+      TempFolder dir;
       auto r = run_dots({"--headless", "--scene", "widgets", "--data-dir", dir.path(), "--dt", "0.0625", "--frames", "30"});
       const auto f = built_frames(r.output);
       return r.status == 0 && !f.empty() ? f.front() : -1L;
@@ -99,7 +101,7 @@ class WidgetsScene : public ::testing::Test {
     return "frames " + std::to_string(build_frame() + 1 + half_second + 2) + "\n" + then;
   }
 
-  TempDir dir;
+  TempFolder dir;
   testing_support::RunResult result;
 };
 

@@ -7,6 +7,10 @@
 #include "storage/config_user.h"
 #include "tests/prefs/failing_writes.h"
 #include "tests/storage/store_fixture.h"
+#include "tests/support/text_files.h"
+
+using testing_support::read_text;
+using testing_support::write_text;
 
 namespace {
 
@@ -23,7 +27,7 @@ class ConfigTest : public StoreTest {
   // Saves `cfg`, then loads a new configuration from the store file as the next start would.
   std::unique_ptr<Config> restart(Config& cfg) {
     EXPECT_TRUE(cfg.save());
-    l::open_prefs(dir.path);
+    l::open_prefs(dir.path());
     auto next = std::make_unique<Config>();
     next->load();
     return next;
@@ -308,10 +312,10 @@ TEST_F(ConfigTest, ChangesAreSavedAtMostOnceASecond) {
   EXPECT_TRUE(cfg.save_if_due(10.0));
   cfg.set_dot(4);
   EXPECT_FALSE(cfg.save_if_due(10.5));
-  l::open_prefs(dir.path);
+  l::open_prefs(dir.path());
   EXPECT_EQ(l::load_int("d_0", 0), 3);
   EXPECT_TRUE(cfg.save_if_due(11.0));
-  l::open_prefs(dir.path);
+  l::open_prefs(dir.path());
   EXPECT_EQ(l::load_int("d_0", 0), 4);
   EXPECT_FALSE(cfg.save_if_due(20.0));
 }
@@ -397,14 +401,14 @@ TEST_P(FailedSave, KeepsThePreviousFileSaysWhyAndIsTriedAgain) {
   cfg.load();
   cfg.set_dot(5);
   ASSERT_TRUE(cfg.save());
-  const std::string before = file_bytes(path());
+  const std::string before = read_text(path());
   const std::string why = failure().described(path());
 
   failure().break_writes(path());
   cfg.set_dot(6);
   EXPECT_FALSE(cfg.save_if_due(10.0));
   EXPECT_TRUE(cfg.dirty()) << "the change still waits to be saved";
-  EXPECT_EQ(file_bytes(path()), before);
+  EXPECT_EQ(read_text(path()), before);
   EXPECT_TRUE(logged(route().failure_said));
   EXPECT_EQ(lines_saying(why), 1u) << "one line names the file and the failure: " << why;
 
@@ -470,11 +474,11 @@ class IniConfig : public ConfigTest {
 };
 
 TEST_F(IniConfig, WritesStateReadsPlatformAndStartsEachSaveEmpty) {
-  put_file(dir.file("state/state.ini"), "stale=1\n");
-  put_file(dir.file("platform/state.ini"), "version=2\nmode=4\nid=Ini Kid\n");
+  write_text(dir.file("state/state.ini"), "stale=1\n");
+  write_text(dir.file("platform/state.ini"), "version=2\nmode=4\nid=Ini Kid\n");
   const auto cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path);
-  put_file(dir.file("Assets/state/state.ini"), "not ours\n");
+  std::filesystem::current_path(dir.path());
+  write_text(dir.file("Assets/state/state.ini"), "not ours\n");
 
   Config cfg;
   cfg.load();
@@ -484,13 +488,13 @@ TEST_F(IniConfig, WritesStateReadsPlatformAndStartsEachSaveEmpty) {
   EXPECT_TRUE(cfg.save());
   std::filesystem::current_path(cwd);
 
-  const std::string written = file_bytes(dir.file("state/state.ini"));
+  const std::string written = read_text(dir.file("state/state.ini"));
   EXPECT_EQ(written.find("stale"), std::string::npos);
   EXPECT_EQ(written.rfind("version=2\nmusic=0\n", 0), 0u) << written.substr(0, 40);
   EXPECT_NE(written.find("\nmode=4\n"), std::string::npos);
   EXPECT_NE(written.find("\ndr_0=2\n"), std::string::npos);
-  EXPECT_EQ(file_bytes(dir.file("Assets/state/state.ini")), "not ours\n");
-  EXPECT_EQ(file_bytes(dir.file("platform/state.ini")), "version=2\nmode=4\nid=Ini Kid\n");
+  EXPECT_EQ(read_text(dir.file("Assets/state/state.ini")), "not ours\n");
+  EXPECT_EQ(read_text(dir.file("platform/state.ini")), "version=2\nmode=4\nid=Ini Kid\n");
   EXPECT_FALSE(std::filesystem::exists(store_path()));
 }
 

@@ -4,6 +4,10 @@
 
 #include "storage/config_user.h"
 #include "tests/storage/store_fixture.h"
+#include "tests/support/text_files.h"
+
+using testing_support::read_text;
+using testing_support::write_text;
 
 namespace {
 
@@ -111,16 +115,16 @@ TEST_F(StoreTest, TextWhereNumbersBelongGivesTheDefaults) {
 }
 
 TEST_F(StoreTest, AnUnreadableStoreFileStartsAsAFreshInstall) {
-  put_file(store_path(), "definitely not a store");
-  l::open_prefs(dir.path);
+  write_text(store_path(), "definitely not a store");
+  l::open_prefs(dir.path());
   Config cfg;
   cfg.load();
   EXPECT_EQ(cfg.mode(), 1);
   EXPECT_TRUE(logged("is unusable"));
-  EXPECT_EQ(file_bytes(store_path() + ".damaged-1"), "definitely not a store");
+  EXPECT_EQ(read_text(store_path() + ".damaged-1"), "definitely not a store");
   cfg.set_dot(2);
   EXPECT_TRUE(cfg.save());
-  l::open_prefs(dir.path);
+  l::open_prefs(dir.path());
   EXPECT_EQ(l::load_int("d_0", 0), 2);
 }
 

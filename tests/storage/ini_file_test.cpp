@@ -3,13 +3,17 @@
 #include <filesystem>
 
 #include "tests/storage/store_fixture.h"
+#include "tests/support/text_files.h"
+
+using testing_support::read_text;
+using testing_support::write_text;
 
 namespace {
 
 class IniFileTest : public StoreTest {
  protected:
   IniFile read(const std::string& text) {
-    put_file(dir.file("t.ini"), text);
+    write_text(dir.file("t.ini"), text);
     return IniFile("t");
   }
 };
@@ -20,7 +24,7 @@ TEST_F(IniFileTest, OnlyTheLastOfSeveralCommentsCounts) {
   EXPECT_EQ(ini.entries()[0].comment, "b");
   EXPECT_EQ(ini.get("x", 0), 1);
   ASSERT_TRUE(ini.save("t"));
-  EXPECT_EQ(file_bytes(dir.file("t.ini")), "; b\nx=1\n");
+  EXPECT_EQ(read_text(dir.file("t.ini")), "; b\nx=1\n");
 }
 
 TEST_F(IniFileTest, CommentIsTrimmedAndSurvivesIgnoredLines) {
@@ -110,21 +114,21 @@ TEST_F(IniFileTest, SaveCreatesTheSubFolderAndRoundTrips) {
   ini.set("id", "Player", "name");
   ini.set("mode", -4);
   ASSERT_TRUE(ini.save("state/state"));
-  EXPECT_EQ(file_bytes(dir.file("state/state.ini")), "; name\nid=Player\nmode=-4\n");
+  EXPECT_EQ(read_text(dir.file("state/state.ini")), "; name\nid=Player\nmode=-4\n");
   IniFile back("state/state");
   EXPECT_EQ(back.get("mode", 0), -4);
   EXPECT_EQ(back.entries()[0].comment, "name");
 }
 
 TEST_F(IniFileTest, FailedSaveIsLoggedAndKeepsTheOldFile) {
-  put_file(dir.file("state/state.ini"), "old=1\n");
+  write_text(dir.file("state/state.ini"), "old=1\n");
   std::filesystem::create_directory(dir.file("state/state.ini.tmp"));
   IniFile ini;
   ini.set("new", 2);
   EXPECT_FALSE(ini.save("state/state"));
   EXPECT_TRUE(logged("Impossible to save file: state/state.ini"));
   EXPECT_TRUE(logged("warning: "));
-  EXPECT_EQ(file_bytes(dir.file("state/state.ini")), "old=1\n");
+  EXPECT_EQ(read_text(dir.file("state/state.ini")), "old=1\n");
 }
 
 TEST_F(IniFileTest, UnreadableFileIsLoggedByItsBareName) {

@@ -8,20 +8,20 @@
 #include "storage/game_hooks.h"
 #include "storage/stored_values.h"
 #include "tests/prefs/prefs_print.h"
-#include "tests/prefs/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 class StoreTest : public testing::Test {
  protected:
   void SetUp() override {
     saved_device_ = engine::device();
     saved_hooks_ = storage_hooks();
-    engine::device().data_dir = dir.path;
+    engine::device().data_dir = dir.path();
     engine::device().width = 1280;
     engine::device().height = 720;
     engine::device().dpi = 96;
     engine::device().tv = false;
     l::use_backend(l::Backend::prefs_store);
-    l::open_prefs(dir.path);
+    l::open_prefs(dir.path());
     engine::clear_log();
   }
   void TearDown() override {
@@ -38,7 +38,7 @@ class StoreTest : public testing::Test {
     return false;
   }
 
-  TempFolder dir;
+  testing_support::TempFolder dir;
 
  private:
   engine::Device saved_device_;

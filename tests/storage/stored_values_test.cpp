@@ -23,7 +23,7 @@ TEST_F(StoredValues, StoreRouteKeepsTypesApart) {
 TEST_F(StoredValues, StoreRouteIsTheProgramsStoreFile) {
   l::save_int("music", 3);
   ASSERT_TRUE(l::prefs().write_to_disk());
-  l::open_prefs(dir.path);
+  l::open_prefs(dir.path());
   EXPECT_EQ(l::load_int("music", 0), 3);
   EXPECT_EQ(l::prefs().path(), store_path());
 }

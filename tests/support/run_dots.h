@@ -14,22 +14,6 @@ struct RunResult {
 
 // Runs build/dots with these arguments (each passed as one word).
 RunResult run_dots(const std::vector<std::string>& args);
-std::string read_text(const std::string& path);
-void write_text(const std::string& path, const std::string& text);
-// A fresh empty folder under the system's temporary folder, removed by the destructor.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
 // The object of a scene dump with this path, or null JSON.
 const Json& dumped_object(const Json& dump, const std::string& path);
 

@@ -7,6 +7,7 @@
 
 #include "toolkit/atlas/atlas_menu.h"
 #include "toolkit/builders/builders.h"
+#include "toolkit/builders/cursor_messages.h"
 #include "toolkit/builders/destroy_particles.h"
 #include "toolkit/widgets/menu_backdrop.h"
 #include "toolkit/widgets/menu_builders.h"
@@ -161,7 +162,7 @@ TEST_P(BackdropPresses, CloseOnlyWhenAskedAndOpen) {
     glg::delete_menu = true;
     frames(1);
   }
-  backdrop->send("OnDown");
+  backdrop->send(msg_cursor_down);
   EXPECT_EQ(glg::delete_menu, c.closes) << c.what;
 }
 
@@ -178,7 +179,7 @@ TEST_F(Panel, EnginePressCountsUnderMouseAndTouchTheCursorsUnderAController) {
   glg::input = glg::Input::Controller;
   backdrop->send(engine::msg_pointer_down);
   EXPECT_FALSE(glg::delete_menu) << "the controller's cursor speaks for the pointer";
-  backdrop->send("OnDown");
+  backdrop->send(msg_cursor_down);
   EXPECT_TRUE(glg::delete_menu);
   glg::delete_menu = false;
   glg::input = glg::Input::Touch;
@@ -192,24 +193,24 @@ TEST_F(Panel, CloseButtonClosesOnceAndOpensItsFollowUp) {
   DefaultButtonClose::add_follow_up("test-next", [] { ++opened; });
   button->get<DefaultButtonClose>()->show = "test-next";
   open();
-  button->send("OnDown");
+  button->send(msg_cursor_down);
   EXPECT_TRUE(glg::delete_menu);
   EXPECT_EQ(opened, 1);
   frames(1);
-  button->send("OnDown");
+  button->send(msg_cursor_down);
   EXPECT_FALSE(glg::delete_menu) << "ignored while the panel closes";
   EXPECT_EQ(opened, 1);
 }
 
 TEST_F(Panel, CloseButtonWithoutFollowUpOnlyCloses) {
   open();
-  button->send("OnDown");
+  button->send(msg_cursor_down);
   EXPECT_TRUE(glg::delete_menu);
 }
 
 TEST_F(Panel, ButtonGrowsUnderThePointerAndShrinksBackInATenthOfASecond) {
   open();
-  button->send("OnOver");
+  button->send(msg_cursor_over);
   expect_vec(button->local_scale(), {2.4f * 1.1f, 1.1f, 1}, "hover size");
   frames(1);
   EXPECT_LT(button->local_scale().x, 2.4f * 1.1f);

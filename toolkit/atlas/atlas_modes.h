@@ -23,25 +23,26 @@ constexpr AtlasRect choice_cell(int n) {
 }
 }  // namespace modes_layout
 
+#define DOTS_A_MODES_PICTURES(picture)                                                          \
+  picture(mode1, modes_layout::mode_cell(0, modes_layout::top_band, side))                      \
+  picture(mode2, modes_layout::mode_cell(1, modes_layout::top_band, side))                      \
+  picture(mode3, modes_layout::mode_cell(2, modes_layout::top_band, side))                      \
+  picture(mode4, modes_layout::mode_cell(0, modes_layout::second_band, modes_layout::top_band)) \
+  picture(mode5, modes_layout::mode_cell(1, modes_layout::second_band, modes_layout::top_band)) \
+  picture(mode6, modes_layout::mode_cell(2, modes_layout::second_band, modes_layout::top_band)) \
+  picture(color1, modes_layout::choice_cell(0))                                                 \
+  picture(color2, modes_layout::choice_cell(1))                                                 \
+  picture(color3, modes_layout::choice_cell(2))                                                 \
+  picture(color4, modes_layout::choice_cell(3))                                                 \
+  picture(color5, modes_layout::choice_cell(4))                                                 \
+  picture(shape1, modes_layout::choice_cell(5))                                                 \
+  picture(shape2, modes_layout::choice_cell(6))                                                 \
+  picture(shape3, modes_layout::choice_cell(7))                                                 \
+  picture(shape4, modes_layout::choice_cell(8))
+
 struct a_modes {
   static constexpr int side = modes_layout::side;
 
-  static constexpr AtlasRect mode1 = modes_layout::mode_cell(0, modes_layout::top_band, side);
-  static constexpr AtlasRect mode2 = modes_layout::mode_cell(1, modes_layout::top_band, side);
-  static constexpr AtlasRect mode3 = modes_layout::mode_cell(2, modes_layout::top_band, side);
-  static constexpr AtlasRect mode4 = modes_layout::mode_cell(0, modes_layout::second_band, modes_layout::top_band);
-  static constexpr AtlasRect mode5 = modes_layout::mode_cell(1, modes_layout::second_band, modes_layout::top_band);
-  static constexpr AtlasRect mode6 = modes_layout::mode_cell(2, modes_layout::second_band, modes_layout::top_band);
-
-  static constexpr AtlasRect color1 = modes_layout::choice_cell(0);
-  static constexpr AtlasRect color2 = modes_layout::choice_cell(1);
-  static constexpr AtlasRect color3 = modes_layout::choice_cell(2);
-  static constexpr AtlasRect color4 = modes_layout::choice_cell(3);
-  static constexpr AtlasRect color5 = modes_layout::choice_cell(4);
-  static constexpr AtlasRect shape1 = modes_layout::choice_cell(5);
-  static constexpr AtlasRect shape2 = modes_layout::choice_cell(6);
-  static constexpr AtlasRect shape3 = modes_layout::choice_cell(7);
-  static constexpr AtlasRect shape4 = modes_layout::choice_cell(8);
-
-  static std::span<const AtlasEntry> entries();
+  DOTS_ATLAS_PICTURES(DOTS_A_MODES_PICTURES)
 };
+#undef DOTS_A_MODES_PICTURES

@@ -17,44 +17,44 @@ constexpr AtlasRect cell_at(int column, int row) {
 }
 }  // namespace pages_layout
 
+#define DOTS_A_PAGES_PICTURES(picture)               \
+  picture(color1shape1, pages_layout::cell_at(0, 0)) \
+  picture(color1shape2, pages_layout::cell_at(1, 0)) \
+  picture(color1shape3, pages_layout::cell_at(2, 0)) \
+  picture(color1shape4, pages_layout::cell_at(3, 0)) \
+  picture(color2shape1, pages_layout::cell_at(0, 1)) \
+  picture(color2shape2, pages_layout::cell_at(1, 1)) \
+  picture(color2shape3, pages_layout::cell_at(2, 1)) \
+  picture(color2shape4, pages_layout::cell_at(3, 1)) \
+  picture(color3shape1, pages_layout::cell_at(0, 2)) \
+  picture(color3shape2, pages_layout::cell_at(1, 2)) \
+  picture(color3shape3, pages_layout::cell_at(2, 2)) \
+  picture(color3shape4, pages_layout::cell_at(3, 2)) \
+  picture(color4shape1, pages_layout::cell_at(0, 3)) \
+  picture(color4shape2, pages_layout::cell_at(1, 3)) \
+  picture(color4shape3, pages_layout::cell_at(2, 3)) \
+  picture(color4shape4, pages_layout::cell_at(3, 3)) \
+  picture(color5shape1, pages_layout::cell_at(0, 4)) \
+  picture(color5shape2, pages_layout::cell_at(1, 4)) \
+  picture(color5shape3, pages_layout::cell_at(2, 4)) \
+  picture(color5shape4, pages_layout::cell_at(3, 4)) \
+  picture(mode1, pages_layout::cell_at(4, 0))        \
+  picture(mode2, pages_layout::cell_at(5, 0))        \
+  picture(mode3, pages_layout::cell_at(4, 1))        \
+  picture(mode4, pages_layout::cell_at(5, 1))        \
+  picture(mode5, pages_layout::cell_at(4, 2))        \
+  picture(mode6, pages_layout::cell_at(5, 2))        \
+  picture(star1, pages_layout::cell_at(4, 3))        \
+  picture(star2, pages_layout::cell_at(5, 3))        \
+  picture(star3, pages_layout::cell_at(4, 4))        \
+  picture(star12, pages_layout::cell_at(5, 4))       \
+  picture(star13, pages_layout::cell_at(0, 5))       \
+  picture(star23, pages_layout::cell_at(1, 5))       \
+  picture(star123, pages_layout::cell_at(2, 5))
+
 struct a_pages {
   static constexpr int side = pages_layout::side;
 
-  static constexpr AtlasRect color1shape1 = pages_layout::cell_at(0, 0);
-  static constexpr AtlasRect color1shape2 = pages_layout::cell_at(1, 0);
-  static constexpr AtlasRect color1shape3 = pages_layout::cell_at(2, 0);
-  static constexpr AtlasRect color1shape4 = pages_layout::cell_at(3, 0);
-  static constexpr AtlasRect color2shape1 = pages_layout::cell_at(0, 1);
-  static constexpr AtlasRect color2shape2 = pages_layout::cell_at(1, 1);
-  static constexpr AtlasRect color2shape3 = pages_layout::cell_at(2, 1);
-  static constexpr AtlasRect color2shape4 = pages_layout::cell_at(3, 1);
-  static constexpr AtlasRect color3shape1 = pages_layout::cell_at(0, 2);
-  static constexpr AtlasRect color3shape2 = pages_layout::cell_at(1, 2);
-  static constexpr AtlasRect color3shape3 = pages_layout::cell_at(2, 2);
-  static constexpr AtlasRect color3shape4 = pages_layout::cell_at(3, 2);
-  static constexpr AtlasRect color4shape1 = pages_layout::cell_at(0, 3);
-  static constexpr AtlasRect color4shape2 = pages_layout::cell_at(1, 3);
-  static constexpr AtlasRect color4shape3 = pages_layout::cell_at(2, 3);
-  static constexpr AtlasRect color4shape4 = pages_layout::cell_at(3, 3);
-  static constexpr AtlasRect color5shape1 = pages_layout::cell_at(0, 4);
-  static constexpr AtlasRect color5shape2 = pages_layout::cell_at(1, 4);
-  static constexpr AtlasRect color5shape3 = pages_layout::cell_at(2, 4);
-  static constexpr AtlasRect color5shape4 = pages_layout::cell_at(3, 4);
-
-  static constexpr AtlasRect mode1 = pages_layout::cell_at(4, 0);
-  static constexpr AtlasRect mode2 = pages_layout::cell_at(5, 0);
-  static constexpr AtlasRect mode3 = pages_layout::cell_at(4, 1);
-  static constexpr AtlasRect mode4 = pages_layout::cell_at(5, 1);
-  static constexpr AtlasRect mode5 = pages_layout::cell_at(4, 2);
-  static constexpr AtlasRect mode6 = pages_layout::cell_at(5, 2);
-
-  static constexpr AtlasRect star1 = pages_layout::cell_at(4, 3);
-  static constexpr AtlasRect star2 = pages_layout::cell_at(5, 3);
-  static constexpr AtlasRect star3 = pages_layout::cell_at(4, 4);
-  static constexpr AtlasRect star12 = pages_layout::cell_at(5, 4);
-  static constexpr AtlasRect star13 = pages_layout::cell_at(0, 5);
-  static constexpr AtlasRect star23 = pages_layout::cell_at(1, 5);
-  static constexpr AtlasRect star123 = pages_layout::cell_at(2, 5);
-
-  static std::span<const AtlasEntry> entries();
+  DOTS_ATLAS_PICTURES(DOTS_A_PAGES_PICTURES)
 };
+#undef DOTS_A_PAGES_PICTURES

@@ -15,32 +15,34 @@ constexpr AtlasRect cell(int column, int row) {
 }
 }  // namespace thumbnail_grid
 
-struct a_pages_c {
-  static constexpr AtlasRect p01 = thumbnail_grid::cell(1, 2);
-  static constexpr AtlasRect p02 = thumbnail_grid::cell(2, 0);
-  static constexpr AtlasRect p03 = thumbnail_grid::cell(1, 3);
-  static constexpr AtlasRect p04 = thumbnail_grid::cell(3, 0);
-  static constexpr AtlasRect p05 = thumbnail_grid::cell(1, 1);
-  static constexpr AtlasRect p06 = thumbnail_grid::cell(0, 3);
-  static constexpr AtlasRect p07 = thumbnail_grid::cell(0, 1);
-  static constexpr AtlasRect p08 = thumbnail_grid::cell(1, 0);
-  static constexpr AtlasRect p09 = thumbnail_grid::cell(0, 0);
-  static constexpr AtlasRect p10 = thumbnail_grid::cell(0, 2);
-  static constexpr AtlasRect p11 = thumbnail_grid::cell(0, 4);
-  static constexpr AtlasRect p12 = thumbnail_grid::cell(2, 1);
-  static constexpr AtlasRect p13 = thumbnail_grid::cell(2, 2);
-  static constexpr AtlasRect p14 = thumbnail_grid::cell(4, 2);
-  static constexpr AtlasRect p15 = thumbnail_grid::cell(3, 3);
-  static constexpr AtlasRect p16 = thumbnail_grid::cell(3, 4);
-  static constexpr AtlasRect p17 = thumbnail_grid::cell(4, 4);
-  static constexpr AtlasRect p18 = thumbnail_grid::cell(2, 4);
-  static constexpr AtlasRect p19 = thumbnail_grid::cell(3, 2);
-  static constexpr AtlasRect p20 = thumbnail_grid::cell(4, 0);
-  static constexpr AtlasRect p21 = thumbnail_grid::cell(1, 4);
-  static constexpr AtlasRect p22 = thumbnail_grid::cell(3, 1);
-  static constexpr AtlasRect p23 = thumbnail_grid::cell(2, 3);
-  static constexpr AtlasRect p24 = thumbnail_grid::cell(4, 1);
-  static constexpr AtlasRect p25 = thumbnail_grid::cell(4, 3);
+#define DOTS_A_PAGES_C_PICTURES(picture)   \
+  picture(p01, thumbnail_grid::cell(1, 2)) \
+  picture(p02, thumbnail_grid::cell(2, 0)) \
+  picture(p03, thumbnail_grid::cell(1, 3)) \
+  picture(p04, thumbnail_grid::cell(3, 0)) \
+  picture(p05, thumbnail_grid::cell(1, 1)) \
+  picture(p06, thumbnail_grid::cell(0, 3)) \
+  picture(p07, thumbnail_grid::cell(0, 1)) \
+  picture(p08, thumbnail_grid::cell(1, 0)) \
+  picture(p09, thumbnail_grid::cell(0, 0)) \
+  picture(p10, thumbnail_grid::cell(0, 2)) \
+  picture(p11, thumbnail_grid::cell(0, 4)) \
+  picture(p12, thumbnail_grid::cell(2, 1)) \
+  picture(p13, thumbnail_grid::cell(2, 2)) \
+  picture(p14, thumbnail_grid::cell(4, 2)) \
+  picture(p15, thumbnail_grid::cell(3, 3)) \
+  picture(p16, thumbnail_grid::cell(3, 4)) \
+  picture(p17, thumbnail_grid::cell(4, 4)) \
+  picture(p18, thumbnail_grid::cell(2, 4)) \
+  picture(p19, thumbnail_grid::cell(3, 2)) \
+  picture(p20, thumbnail_grid::cell(4, 0)) \
+  picture(p21, thumbnail_grid::cell(1, 4)) \
+  picture(p22, thumbnail_grid::cell(3, 1)) \
+  picture(p23, thumbnail_grid::cell(2, 3)) \
+  picture(p24, thumbnail_grid::cell(4, 1)) \
+  picture(p25, thumbnail_grid::cell(4, 3))
 
-  static std::span<const AtlasEntry> entries();
+struct a_pages_c {
+  DOTS_ATLAS_PICTURES(DOTS_A_PAGES_C_PICTURES)
 };
+#undef DOTS_A_PAGES_C_PICTURES

@@ -13,4 +13,7 @@ constexpr AtlasRect frame(int column, int row) {
   return texels(side, column * frame_width, side - (row + 1) * frame_height, (column + 1) * frame_width,
                 side - row * frame_height);
 }
+
+// The whole sheet above the strip.
+constexpr AtlasRect above_strip() { return texels(side, 0, strip, side, side); }
 }  // namespace picture_sheet

@@ -3,12 +3,14 @@
 // the two rating pictures (7 : 8) across the top.
 #include "toolkit/atlas/atlas_rect.h"
 
+#define DOTS_A_RATE_PICTURES(picture)                \
+  picture(icon_free, texels(side, 0, 0, 512, 512))   \
+  picture(rate, texels(side, 0, 512, 448, 1024))     \
+  picture(rate2, texels(side, 576, 512, 1024, 1024))
+
 struct a_rate {
   static constexpr int side = 1024;
 
-  static constexpr AtlasRect icon_free = texels(side, 0, 0, 512, 512);
-  static constexpr AtlasRect rate = texels(side, 0, 512, 448, 1024);
-  static constexpr AtlasRect rate2 = texels(side, 576, 512, 1024, 1024);
-
-  static std::span<const AtlasEntry> entries();
+  DOTS_ATLAS_PICTURES(DOTS_A_RATE_PICTURES)
 };
+#undef DOTS_A_RATE_PICTURES

@@ -26,5 +26,15 @@ struct AtlasTable {
   std::span<const AtlasEntry> entries;
 };
 
-// One listing row from a field of an atlas class: {"clean", &a_buttons::clean}.
-#define DOTS_ATLAS_ENTRY(cls, field) AtlasEntry{#field, &cls::field}
+// Each atlas class is written once, as a list macro of its pictures in drawing order: the list
+// takes a macro and applies it to every picture's name and rectangle, one `picture(name, rect)` a
+// line. DOTS_ATLAS_PICTURES(list) inside the class makes a named field of each picture and
+// `entries()`, the listing of them all in the list's order (atlas_rate.h is the smallest example).
+#define DOTS_ATLAS_FIELD(name, rect) static constexpr AtlasRect name = rect;
+#define DOTS_ATLAS_LISTING_ROW(name, rect) AtlasEntry{#name, &name},
+#define DOTS_ATLAS_PICTURES(pictures)                                           \
+  pictures(DOTS_ATLAS_FIELD)                                                    \
+  static std::span<const AtlasEntry> entries() {                                \
+    static constexpr AtlasEntry listing[] = {pictures(DOTS_ATLAS_LISTING_ROW)}; \
+    return listing;                                                             \
+  }

@@ -3,8 +3,10 @@
 // the frames, so the plane behind the dots shows nothing of the picture.
 #include "toolkit/atlas/atlas_rect.h"
 
-struct a_s0 {
-  static constexpr AtlasRect p0 = texels(1024, 0, 0, 1, 1);
+#define DOTS_A_S0_PICTURES(picture)     \
+  picture(p0, texels(1024, 0, 0, 1, 1))
 
-  static std::span<const AtlasEntry> entries();
+struct a_s0 {
+  DOTS_ATLAS_PICTURES(DOTS_A_S0_PICTURES)
 };
+#undef DOTS_A_S0_PICTURES

@@ -2,9 +2,10 @@
 // The finished outline sheet of a page: one picture over the whole sheet above the strip.
 #include "toolkit/atlas/atlas_picture_sheet.h"
 
-struct a_s3p1k {
-  static constexpr AtlasRect kontur = texels(picture_sheet::side, 0, picture_sheet::strip, picture_sheet::side,
-                                             picture_sheet::side);
+#define DOTS_A_S3P1K_PICTURES(picture) \
+  picture(kontur, picture_sheet::above_strip())
 
-  static std::span<const AtlasEntry> entries();
+struct a_s3p1k {
+  DOTS_ATLAS_PICTURES(DOTS_A_S3P1K_PICTURES)
 };
+#undef DOTS_A_S3P1K_PICTURES

@@ -16,13 +16,16 @@
 #include "toolkit/atlas/atlas_s3p1k.h"
 #include "toolkit/atlas/atlas_settings.h"
 
+// The listing row of an atlas class, under the class's own name.
+#define DOTS_ATLAS_TABLE(cls) AtlasTable{#cls, cls::entries()}
+
 std::span<const AtlasTable> all_atlas_tables() {
   static const AtlasTable tables[] = {
-      {"a_buttons", a_buttons::entries()}, {"a_menu", a_menu::entries()},       {"a_modes", a_modes::entries()},
-      {"a_pages", a_pages::entries()},     {"a_settings", a_settings::entries()}, {"a_math", a_math::entries()},
-      {"a_pages_c", a_pages_c::entries()}, {"a_rate", a_rate::entries()},       {"a_digit", a_digit::entries()},
-      {"a_s1p4k", a_s1p4k::entries()},     {"a_s2p4k", a_s2p4k::entries()},     {"a_s3p1k", a_s3p1k::entries()},
-      {"a_s0", a_s0::entries()},
+      DOTS_ATLAS_TABLE(a_buttons),  DOTS_ATLAS_TABLE(a_menu),     DOTS_ATLAS_TABLE(a_modes),
+      DOTS_ATLAS_TABLE(a_pages),    DOTS_ATLAS_TABLE(a_settings), DOTS_ATLAS_TABLE(a_math),
+      DOTS_ATLAS_TABLE(a_pages_c),  DOTS_ATLAS_TABLE(a_rate),     DOTS_ATLAS_TABLE(a_digit),
+      DOTS_ATLAS_TABLE(a_s1p4k),    DOTS_ATLAS_TABLE(a_s2p4k),    DOTS_ATLAS_TABLE(a_s3p1k),
+      DOTS_ATLAS_TABLE(a_s0),
   };
   return tables;
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/pointer_router.h"
 #include "shared_state/glg.h"
+#include "toolkit/builders/cursor_messages.h"
 
 template <class Base = engine::Behaviour>
 class PointerReceiver : public Base {
@@ -14,9 +15,9 @@ class PointerReceiver : public Base {
     this->answer(engine::msg_pointer_over, [this] { if (pointer_counts()) OnOver(); });
     this->answer(engine::msg_pointer_down, [this] { if (pointer_counts()) OnDown(); });
     this->answer(engine::msg_pointer_up, [this] { if (pointer_counts()) OnUp(); });
-    this->answer("OnOver", [this] { OnOver(); });
-    this->answer("OnDown", [this] { OnDown(); });
-    this->answer("OnUp", [this] { OnUp(); });
+    this->answer(msg_cursor_over, [this] { OnOver(); });
+    this->answer(msg_cursor_down, [this] { OnDown(); });
+    this->answer(msg_cursor_up, [this] { OnUp(); });
   }
 
   virtual void OnOver() {}

@@ -1,14 +1,12 @@
 // The GL ES back end on real pixels: order, blending, colours, textures and the screenshot file.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdio>
 
 #include "engine/host/gles/png_file.h"
 #include "engine/render/text_mesh.h"
 #include "tests/render/font_fixture.h"
 #include "tests/host/gles/gl_fixture.h"
 #include "tests/support/png_reader.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 using namespace engine;
@@ -157,10 +155,10 @@ TEST_F(GlTest, ScreenshotIsWrittenTheRightWayUp) {
   auto mesh = plane(cover_w, cover_h / 2, cover_z, 0, cover_h / 4);  // the upper half of the view
   add(mesh, material({1, 0, 0, 1}));
   draw({0, 0, 1, 1});
-  const std::string path = ::testing::TempDir() + "render_shot_" + std::to_string(getpid()) + ".png";
+  const testing_support::TempFolder folder;
+  const std::string path = folder.file("shot.png");
   ASSERT_TRUE(gles::write_png(path, width, height, pixels()));
   const render_test::Png png = render_test::read_png(path);
-  std::remove(path.c_str());
   ASSERT_TRUE(png.ok());
   EXPECT_EQ(png.width, width);
   EXPECT_EQ(png.height, height);
@@ -171,7 +169,8 @@ TEST_F(GlTest, ScreenshotIsWrittenTheRightWayUp) {
 TEST_F(GlTest, ScreenshotToAnUnwritablePlaceFailsCleanly) {
   draw();
   EXPECT_FALSE(gles::write_png("/nonexistent-dir/shot.png", width, height, pixels()));
-  EXPECT_FALSE(gles::write_png(::testing::TempDir() + "x.png", width, height, {}));
+  const testing_support::TempFolder folder;
+  EXPECT_FALSE(gles::write_png(folder.file("x.png"), width, height, {}));
 }
 
 }  // namespace

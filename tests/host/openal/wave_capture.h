@@ -17,9 +17,6 @@ class WaveCapture {
   static void configure();
   // The last device's output, once it has been closed.
   static engine::AudioClip recorded();
-
- private:
-  static std::string folder_;
 };
 
 }  // namespace audio_test

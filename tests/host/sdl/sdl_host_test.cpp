@@ -3,9 +3,6 @@
 #include "engine/host/sdl/sdl_host.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdio>
 
 #include "engine/core/app_control.h"
 #include "engine/render/change_counter.h"
@@ -14,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "tests/support/png_reader.h"
 #include "tests/render/scene_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 using namespace engine;
@@ -42,12 +40,10 @@ class SdlHostTest : public ::testing::Test {
   }
   // The last presented frame, as a screenshot file reads back.
   render_test::Png shot() {
-    // One file per process: CTest runs the cases of this suite side by side.
-    const std::string path = ::testing::TempDir() + "sdl_host_shot_" + std::to_string(getpid()) + ".png";
+    const testing_support::TempFolder folder;
+    const std::string path = folder.file("shot.png");
     if (!host->screenshot(path)) return {};
-    render_test::Png png = render_test::read_png(path);
-    std::remove(path.c_str());
-    return png;
+    return render_test::read_png(path);
   }
   std::unique_ptr<sdl::SdlHost> host;
   Scene scene;
