@@ -1,6 +1,7 @@
 #include "puzzle/page_dot.h"
 
 #include "engine/core/time.h"
+#include "engine/core/tween.h"
 #include "engine/input/input.h"
 #include "engine/picking/collider.h"
 #include "engine/render/renderer.h"
@@ -209,36 +210,31 @@ void PageDot::update() {
   }
 
   if (red) {
-    red_timer += dt;
-    float g = 1;
-    if (red_timer < flash_seconds) g = 1 - red_timer / flash_seconds;
-    else if (red_timer < 2 * flash_seconds) g = (red_timer - flash_seconds) / flash_seconds;
-    else {
+    // Red in, then back to white; the timer starts again at the next error.
+    if (!engine::tween_advance(red_timer, dt, 2 * flash_seconds)) {
       red = false;
       red_timer = 0;
     }
+    const float g = red_timer < flash_seconds ? 1 - engine::tween_progress(red_timer, flash_seconds)
+                                              : engine::tween_progress(red_timer - flash_seconds, flash_seconds);
     set_colour({1, g, g, 1});
   }
 
   if (green) {
-    green_timer += dt;
-    float r = 0;
-    if (green_timer < flash_seconds) r = 1 - green_timer / flash_seconds;
-    else green = false;
+    if (!engine::tween_advance(green_timer, dt, flash_seconds)) green = false;
+    const float r = 1 - engine::tween_progress(green_timer, flash_seconds);
     set_colour({r, 1, r, 1});
   }
 
   if (delete_) {
-    delete_timer += dt;
-    if (delete_timer < flash_seconds) {
-      const float alpha = 1 - delete_timer / flash_seconds;
-      set_colour({1, 1, 1, alpha});
-      if (engine::Object* label = textObject.get()) puzzle::fade_label(*label, alpha);
-      set_scale(delete_timer / flash_seconds + fade_scale_base);
-    } else {
+    if (!engine::tween_advance(delete_timer, dt, flash_seconds)) {
       object().scene().destroy(object());  // the label goes with it
       return;
     }
+    const float faded = engine::tween_progress(delete_timer, flash_seconds), alpha = 1 - faded;
+    set_colour({1, 1, 1, alpha});
+    if (engine::Object* label = textObject.get()) puzzle::fade_label(*label, alpha);
+    set_scale(faded + fade_scale_base);
   }
 
   if (!is_hover) {

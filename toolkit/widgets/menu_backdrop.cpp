@@ -1,7 +1,5 @@
 #include "toolkit/widgets/menu_backdrop.h"
 
-#include <algorithm>
-
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "shared_state/app_cache.h"
@@ -19,31 +17,22 @@ engine::Color mix(engine::Color a, engine::Color b, float u) {
 }  // namespace
 
 void TransparentBackground::update() {
-  if (lerp) {
-    timer += engine::time().delta_time;
-    l::chMeshColor(object(), mix(lerpc1, lerpc2, std::clamp(timer / DefaultMenu::animation_seconds, 0.0f, 1.0f)));
-    if (timer < DefaultMenu::animation_seconds) return;
-    lerp = false;
-    if (delete_) object().scene().destroy(object());
+  if (fade.running()) {
+    const bool ended = fade.step(engine::time().delta_time);
+    l::chMeshColor(object(), mix(fade.from(), fade.to(), fade.progress()));
+    if (ended && delete_) object().scene().destroy(object());
     return;
   }
   if (emerge) {
     emerge = false;
-    begin(clear, dimmed);
+    fade.start(clear, dimmed);
   }
   // A panel that has gone without closing (its menu was torn down) takes its backdrop along.
   const DefaultMenu* frame = menu.get();
   if (!delete_ && (!frame || frame->delete_)) {
     delete_ = true;
-    begin(dimmed, clear);
+    fade.start(dimmed, clear);
   }
-}
-
-void TransparentBackground::begin(engine::Color from, engine::Color to) {
-  lerpc1 = from;
-  lerpc2 = to;
-  timer = 0;
-  lerp = true;
 }
 
 void TransparentBackground::OnDown() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -41,39 +40,32 @@ void DefaultMenu::on_destroy() {
 }
 
 void DefaultMenu::update() {
-  if (lerp) {
+  if (scale_change.running()) {
     animate();
     return;
   }
   if (emerge) {
     emerge = false;
-    begin(opening_from, shown);
+    scale_change.start(opening_from, shown);
   }
   // A close request waits until the frame is idle; one already pending replaces the opening.
   if (glg::delete_menu) {
     glg::delete_menu = false;
     delete_ = true;
-    begin(shown, closing_to);
+    scale_change.start(shown, closing_to);
   }
-}
-
-void DefaultMenu::begin(engine::Vec3 from, engine::Vec3 to) {
-  lerp1 = from;
-  lerp2 = to;
-  timer = 0;
-  lerp = true;
 }
 
 // Fast at first and slow at the end: the blend follows a quarter of a sine over the half second.
 void DefaultMenu::animate() {
-  timer += engine::time().delta_time;
-  object().set_local_scale(l::slerp(lerp1, lerp2, std::sin(std::numbers::pi_v<float> * timer)));
-  if (timer < animation_seconds) return;
-  lerp = false;
+  const bool ended = scale_change.step(engine::time().delta_time);
+  object().set_local_scale(
+      l::slerp(scale_change.from(), scale_change.to(), engine::ease_out_sine(scale_change.progress())));
+  if (!ended) return;
   if (delete_) {
     object().scene().destroy(object());
   } else {
-    object().set_local_scale(lerp2);
+    object().set_local_scale(scale_change.to());
     created = true;
   }
 }

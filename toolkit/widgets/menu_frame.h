@@ -3,6 +3,7 @@
 // panel is built, and when anyone sets the close request `glg::delete_menu` it grows to twice its
 // size while its widgets fade out, then destroys itself. While the frame lives, the marker object
 // "menu-exist" beside it tells every other menu to wait.
+#include "engine/core/tween.h"
 #include "engine/math/vec.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
@@ -24,9 +25,7 @@ class DefaultMenu : public engine::Behaviour {
   bool delete_ = false;  // closing (the frame's `delete` flag)
   bool created = false;  // fully open
   engine::Handle<engine::Object> s;  // the "menu-exist" marker
-  bool lerp = false;     // an animation runs
-  float timer = 0;
-  engine::Vec3 lerp1{}, lerp2{};
+  engine::Tween<engine::Vec3> scale_change{animation_seconds};  // the opening or closing
 
   void start() override;
   void update() override;
@@ -35,5 +34,4 @@ class DefaultMenu : public engine::Behaviour {
 
  private:
   void animate();
-  void begin(engine::Vec3 from, engine::Vec3 to);
 };
