@@ -23,6 +23,7 @@
 #include "program/script.h"
 #include "program/window_host.h"
 #include "lifecycle/boot.h"
+#include "menus/menu_openers.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
   } else {
     lifecycle::BootOptions boot;
     boot.prefs = opt.prefs;
+    menus::install();
     lifecycle::boot(scene, boot);
     if (opt.scene == "widgets") program::add_widgets_panel(scene);
   }
