@@ -1,0 +1,135 @@
+// The menus in the real program: the pages menu opens from its corner button, a chosen page opens
+// only once the menu has gone (once, however often it is pressed), the Back key closes a menu
+// instead of quitting, and the thumbnails show how far each page has got.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/scenario/menus_scenario.h"
+
+namespace {
+
+using menus_scenario::escape;
+using menus_scenario::exists;
+using menus_scenario::pages_menu;
+using menus_scenario::past_animation;
+using menus_scenario::press;
+using menus_scenario::run;
+using menus_scenario::settle;
+using testing_support::dumped_object;
+using testing_support::Json;
+using testing_support::TempDir;
+
+const std::string open_pages = std::string(settle) + press("pages-button") + past_animation;
+
+double overlay_alpha(const Json& scene, int page) {
+  static const char* const names[] = {"r1b1", "r1b2", "r1b3", "r1b4", "r1b5"};
+  return dumped_object(scene, std::string(pages_menu) + "/" + names[page - 1] + "/Quad")["renderer"]["vertex_color"][3].n;
+}
+
+TEST(PagesMenuScenario, TheChosenPageOpensOnlyOnceTheMenuHasGone) {
+  TempDir data;
+  const std::string choose = open_pages + press("r2b2");
+  const auto closing = run(data, choose + "frames 10\n");
+  ASSERT_EQ(closing.result.status, 0) << closing.result.output;
+  EXPECT_TRUE(exists(closing.scene, pages_menu)) << "still closing";
+  EXPECT_TRUE(menus_scenario::shows_page(closing.scene, 1)) << "the old page stays while the menu closes";
+
+  TempDir data2;
+  const auto after = run(data2, choose + "frames 60\n");
+  EXPECT_FALSE(exists(after.scene, pages_menu));
+  EXPECT_FALSE(exists(after.scene, "app/menu/bg")) << "the backdrop has gone too";
+  EXPECT_TRUE(menus_scenario::shows_page(after.scene, 7)) << after.result.output;
+  EXPECT_EQ(after.prefs["curent_page"].as_int(), 7);
+}
+
+TEST(PagesMenuScenario, MorePressesDuringTheCloseOpenTheFirstChosenPageOnce) {
+  TempDir data;
+  const auto r = run(data, open_pages + press("r2b2") + "frames 5\n" + press("r2b2") + press("r1b3") + "frames 60\n" +
+                               press("pages-button") + "frames 90\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.output;
+  EXPECT_TRUE(menus_scenario::shows_page(r.scene, 7));
+  EXPECT_EQ(r.prefs["curent_page"].as_int(), 7);
+  EXPECT_EQ(menus_scenario::count_lines(r.result.output, menus_scenario::button_sound), 3)
+      << "the corner button twice and the first thumbnail; the closing menu's buttons are silent\n" << r.result.output;
+  const Json& reopened = dumped_object(r.scene, pages_menu);
+  ASSERT_EQ(reopened.type, Json::Type::object) << "no close request was left over for the next menu";
+  EXPECT_NEAR(reopened["local"]["scale"][0].n, 1, 1e-6);
+}
+
+TEST(PagesMenuScenario, BackClosesTheMenuWithoutQuittingAndThenQuits) {
+  const std::vector<std::string> long_run{"--frames", "400"};
+  TempDir data;
+  const auto closed = run(data, open_pages + escape() + "frames 60\n", {}, long_run);
+  ASSERT_EQ(closed.result.status, 0) << closed.result.output;
+  EXPECT_EQ(closed.scene["frame"].as_int(), 400) << "the game went on";
+  EXPECT_FALSE(exists(closed.scene, pages_menu));
+  EXPECT_TRUE(menus_scenario::shows_page(closed.scene, 1));
+
+  TempDir data2;
+  const auto quit = run(data2, open_pages + escape() + "frames 60\n" + escape() + "frames 10\n", {}, long_run);
+  ASSERT_EQ(quit.result.status, 0) << quit.result.output;
+  EXPECT_LT(quit.scene["frame"].as_int(), 200) << "the second Back quit the game";
+}
+
+TEST(PagesMenuScenario, ASecondBackDuringTheCloseLeavesTheNextMenuOpen) {
+  TempDir data;
+  const auto r = run(data, open_pages + escape() + "frames 5\n" + escape() + "frames 60\n" + press("pages-button") +
+                               "frames 90\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.output;
+  const Json& menu = dumped_object(r.scene, pages_menu);
+  ASSERT_EQ(menu.type, Json::Type::object) << r.result.output;
+  EXPECT_NEAR(menu["local"]["scale"][0].n, 1, 1e-6) << "fully open, not closing";
+}
+
+struct SideButtonsCase {
+  int mode;
+  bool dot_style;
+};
+
+class PagesMenuSideButtons : public ::testing::TestWithParam<SideButtonsCase> {};
+
+TEST_P(PagesMenuSideButtons, TheDotStyleButtonIsThereOnlyInModesWithDots) {
+  TempDir data;
+  const auto r = run(data, open_pages, {"mode=" + std::to_string(GetParam().mode)});
+  ASSERT_EQ(r.result.status, 0) << r.result.output;
+  EXPECT_TRUE(exists(r.scene, std::string(pages_menu) + "/r1b6"));
+  EXPECT_EQ(exists(r.scene, std::string(pages_menu) + "/r2b6"), GetParam().dot_style);
+  for (int page = 1; page <= 25; ++page) {
+    const std::string name = "r" + std::to_string((page - 1) / 5 + 1) + "b" + std::to_string((page - 1) % 5 + 1);
+    EXPECT_TRUE(exists(r.scene, std::string(pages_menu) + "/" + name)) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PagesMenuSideButtons,
+                         ::testing::Values(SideButtonsCase{1, true}, SideButtonsCase{3, false}, SideButtonsCase{6, true}));
+
+TEST(PagesMenuScenario, ThumbnailsAreColouredAsFarAsEachPageHasGot) {
+  // Page records 0-3: page 1 never started, page 2 started, page 3 with two coloured regions,
+  // page 4 with four; the open page is page 20, so that none of them pulses.
+  std::vector<std::string> store{"curent_page=20", "p_count=4", "p_0=1", "p_1=2", "d_1=3", "p_2=3", "d_2=30",
+                                 "m1c_2=2", "p_3=4", "d_3=30", "m1c_3=4"};
+  const int red = 255 << 8;
+  for (int j = 0; j < 2; ++j) store.push_back("m1a_2_" + std::to_string(j) + "=" + std::to_string(red | (j + 1)));
+  for (int j = 0; j < 4; ++j) store.push_back("m1a_3_" + std::to_string(j) + "=" + std::to_string(red | (j + 1)));
+  TempDir data;
+  const auto r = run(data, open_pages, store);
+  ASSERT_EQ(r.result.status, 0) << r.result.output;
+  const double expected[] = {0, 0.4, 0.75, 1};
+  for (int page = 1; page <= 4; ++page) EXPECT_NEAR(overlay_alpha(r.scene, page), expected[page - 1], 1e-6) << page;
+}
+
+TEST(PagesMenuScenario, TheOpenPagesThumbnailPulses) {
+  TempDir data;
+  // Page 1 is open and never started: its overlay brightens from nothing and back, again and again.
+  std::vector<double> seen;
+  for (int extra : {0, 20, 40}) {
+    const auto r = run(data, open_pages + "frames " + std::to_string(1 + extra) + "\n");
+    seen.push_back(overlay_alpha(r.scene, 1));
+  }
+  EXPECT_GT(seen[0] + seen[1] + seen[2], 0.3) << "it pulses";
+  EXPECT_NE(seen[0], seen[1]);
+  EXPECT_NE(seen[1], seen[2]);
+}
+
+}  // namespace
