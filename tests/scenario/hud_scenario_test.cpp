@@ -16,20 +16,22 @@ using menus_scenario::run;
 using menus_scenario::settle;
 using testing_support::dumped_object;
 using testing_support::Json;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 constexpr double pi = 3.14159265358979;
-// The view's edges are taken this far from the camera, just before the buttons' plane.
-constexpr double edge_distance = 38.9;
+// The layout asks for the view's edges at depth -39 (left) and 39 (top); the builders measure an
+// edge a tenth of a unit further along the depth, so the left edge is taken 38.9 from the camera
+// and the top one 39.1.
+constexpr double left_edge_distance = 38.9, top_edge_distance = 39.1;
 constexpr double button_half = 2;
 const char* const corner_buttons[] = {"settings-button", "pages-button", "palitra-button", "clean-button"};
 
 const Json& button(const Json& scene, const std::string& name) { return dumped_object(scene, "app/buttons/" + name); }
 
-// The view's half-height at the buttons' edges, from the camera's vertical field of view (it
-// widens on screens held upright).
-double half_height(const Json& scene) {
-  return edge_distance * std::tan(dumped_object(scene, "camera")["camera"]["fov"].n * pi / 360);
+// The view's half-height at `distance` from the camera, from its vertical field of view (it widens
+// on screens held upright).
+double half_height(const Json& scene, double distance) {
+  return distance * std::tan(dumped_object(scene, "camera")["camera"]["fov"].n * pi / 360);
 }
 double scale_x(const Json& o) { return o["local"]["scale"][0].n; }
 
@@ -42,11 +44,12 @@ class CornerButtonsOnEveryScreen : public ::testing::TestWithParam<ScreenCase> {
 
 TEST_P(CornerButtonsOnEveryScreen, StandInTheCornersInsideTheScreen) {
   const ScreenCase c = GetParam();
-  TempDir data;
+  TempFolder data;
   const auto r = run(data, std::string(settle) + "frames 40\n", {},
                      {"--size", std::to_string(c.width) + "x" + std::to_string(c.height)});
   ASSERT_EQ(r.result.status, 0) << r.result.output;
-  const double hh = half_height(r.scene), hw = hh * c.width / c.height;
+  const double hh = half_height(r.scene, top_edge_distance),
+               hw = half_height(r.scene, left_edge_distance) * c.width / c.height;
   const double expected_x[] = {-1, 1, -1, 1}, expected_y[] = {1, -1, -1, 1};
   for (int i = 0; i < 4; ++i) {
     const Json& p = button(r.scene, corner_buttons[i])["world"]["position"];
@@ -66,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, CornerButtonsOnEveryScreen,
                                            ScreenCase{1024, 768, 0}, ScreenCase{2560, 1440, 1.22}));
 
 TEST(CornerButtons, FollowAResizeInTheSameFrame) {
-  TempDir data;
+  TempFolder data;
   const auto r = run(data, std::string(settle) + "frames 40\nresize 1024 768\nframes 1\n");
   ASSERT_EQ(r.result.status, 0) << r.result.output;
-  const double hh = half_height(r.scene), hw = hh * 1024 / 768;
+  const double hw = half_height(r.scene, left_edge_distance) * 1024 / 768;
   EXPECT_NEAR(button(r.scene, "settings-button")["world"]["position"][0].n, -(hw - 2.2), 0.05);
   EXPECT_NEAR(dumped_object(r.scene, "app/colors-right")["local"]["position"][0].n, 0, 1e-3);
 }
@@ -77,18 +80,18 @@ TEST(CornerButtons, FollowAResizeInTheSameFrame) {
 TEST(CornerButtons, TheEraserShowsOnceAPageHasProgressAndErasesIt) {
   const std::string first_dots =
       std::string(settle) + "point level/1\nframes 1\nmouse_down\nframes 1\npoint level/2\nframes 2\nmouse_up\nframes 40\n";
-  TempDir fresh;
+  TempFolder fresh;
   const auto before = run(fresh, std::string(settle) + "frames 40\n");
   EXPECT_EQ(scale_x(button(before.scene, "clean-button")), 0) << "hidden on a fresh page";
   EXPECT_EQ(scale_x(button(before.scene, "settings-button")), 4);
   EXPECT_EQ(scale_x(button(before.scene, "pages-button")), 4);
 
-  TempDir played;
+  TempFolder played;
   const auto joined = run(played, first_dots);
   EXPECT_EQ(joined.prefs["d_0"].as_int(), 2) << joined.result.output;
   EXPECT_EQ(scale_x(button(joined.scene, "clean-button")), 4) << "grown back after the first dot";
 
-  TempDir erased_dir;
+  TempFolder erased_dir;
   const auto erased = run(erased_dir, first_dots + press("clean-button") + "frames 40\n");
   EXPECT_EQ(erased.prefs["d_0"].as_int(), 0) << "the dot progress is erased";
   EXPECT_EQ(scale_x(button(erased.scene, "clean-button")), 0) << "and the eraser hides again";
@@ -100,7 +103,7 @@ TEST(CornerButtons, TheEraserShowsOnceAPageHasProgressAndErasesIt) {
 TEST(CornerButtons, InColouringOnlyModeTheEraserTakesTheColoursAndKeepsThePage) {
   const std::string painted = std::string(settle) + press("color2") + "mouse 640 360\nframes 1\nmouse_down\nframes 1\n"
                               "mouse_up\nframes 40\n";
-  TempDir data;
+  TempFolder data;
   const auto r = run(data, painted + press("clean-button") + "frames 40\n", {"mode=3"});
   ASSERT_EQ(r.result.status, 0) << r.result.output;
   EXPECT_EQ(r.prefs["m3c_0"].as_int(), 0) << "the colours are erased";
@@ -109,13 +112,13 @@ TEST(CornerButtons, InColouringOnlyModeTheEraserTakesTheColoursAndKeepsThePage) 
 }
 
 TEST(CornerButtons, ThePaletteButtonWaitsForAPot) {
-  TempDir hidden_dir;
+  TempFolder hidden_dir;
   const auto hidden = run(hidden_dir, std::string(settle) + "frames 40\n" + press("palitra-button") + "frames 40\n",
                           {"mode=3"});
   EXPECT_EQ(scale_x(button(hidden.scene, "palitra-button")), 0);
   EXPECT_FALSE(exists(hidden.scene, menus_scenario::picker)) << "a hidden button opens nothing";
 
-  TempDir shown_dir;
+  TempFolder shown_dir;
   const auto shown = run(shown_dir, std::string(settle) + press("color5") + "frames 40\n" + press("palitra-button") +
                                         "frames 40\n",
                          {"mode=3"});
@@ -123,7 +126,7 @@ TEST(CornerButtons, ThePaletteButtonWaitsForAPot) {
 }
 
 TEST(CornerButtons, SettingsWaitsForTheParentalGate) {
-  TempDir data;
+  TempFolder data;
   const auto r = run(data, std::string(settle) + press("settings-button") + "frames 40\n");
   ASSERT_EQ(r.result.status, 0) << r.result.output;
   EXPECT_EQ(menus_scenario::count_lines(r.result.output, "no parental gate menu in this build"), 1) << r.result.output;
@@ -132,7 +135,7 @@ TEST(CornerButtons, SettingsWaitsForTheParentalGate) {
 }
 
 TEST(CornerButtons, AnIconPlaysWhileThePointerIsOverItsButton) {
-  TempDir data;
+  TempFolder data;
   const auto r = run(data, std::string(settle) + "point settings-button\nframes 10\n");
   const double turned = dumped_object(r.scene, "app/buttons/settings-button/settings-animate")["local"]["rotation"][2].n;
   EXPECT_NEAR(turned, 40.0 * 10 / 60, 40.0 / 60) << "the cog turns at 40 degrees a second";

@@ -7,7 +7,7 @@ namespace menus_scenario {
 
 using testing_support::Json;
 
-puzzle_scenario::GameRun run(const testing_support::TempDir& data, const std::string& script,
+puzzle_scenario::GameRun run(const testing_support::TempFolder& data, const std::string& script,
                              const std::vector<std::string>& prefs, const std::vector<std::string>& options) {
   const std::string script_file = data.file("script.txt"), scene = data.file("scene.json"),
                     store = data.file("prefs.json");

@@ -9,7 +9,7 @@
 namespace menus_scenario {
 
 // Runs `dots --headless` (frames of 1/60 s) with `script`, `--pref` words and further options.
-puzzle_scenario::GameRun run(const testing_support::TempDir& data, const std::string& script,
+puzzle_scenario::GameRun run(const testing_support::TempFolder& data, const std::string& script,
                              const std::vector<std::string>& prefs = {}, const std::vector<std::string>& options = {});
 
 // Frames enough for the start-up, the page and the corner buttons.

@@ -18,7 +18,7 @@ using menus_scenario::run;
 using menus_scenario::settle;
 using testing_support::dumped_object;
 using testing_support::Json;
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 const std::string open_pages = std::string(settle) + press("pages-button") + past_animation;
 
@@ -28,14 +28,14 @@ double overlay_alpha(const Json& scene, int page) {
 }
 
 TEST(PagesMenuScenario, TheChosenPageOpensOnlyOnceTheMenuHasGone) {
-  TempDir data;
+  TempFolder data;
   const std::string choose = open_pages + press("r2b2");
   const auto closing = run(data, choose + "frames 10\n");
   ASSERT_EQ(closing.result.status, 0) << closing.result.output;
   EXPECT_TRUE(exists(closing.scene, pages_menu)) << "still closing";
   EXPECT_TRUE(menus_scenario::shows_page(closing.scene, 1)) << "the old page stays while the menu closes";
 
-  TempDir data2;
+  TempFolder data2;
   const auto after = run(data2, choose + "frames 60\n");
   EXPECT_FALSE(exists(after.scene, pages_menu));
   EXPECT_FALSE(exists(after.scene, "app/menu/bg")) << "the backdrop has gone too";
@@ -44,7 +44,7 @@ TEST(PagesMenuScenario, TheChosenPageOpensOnlyOnceTheMenuHasGone) {
 }
 
 TEST(PagesMenuScenario, MorePressesDuringTheCloseOpenTheFirstChosenPageOnce) {
-  TempDir data;
+  TempFolder data;
   const auto r = run(data, open_pages + press("r2b2") + "frames 5\n" + press("r2b2") + press("r1b3") + "frames 60\n" +
                                press("pages-button") + "frames 90\n");
   ASSERT_EQ(r.result.status, 0) << r.result.output;
@@ -59,21 +59,21 @@ TEST(PagesMenuScenario, MorePressesDuringTheCloseOpenTheFirstChosenPageOnce) {
 
 TEST(PagesMenuScenario, BackClosesTheMenuWithoutQuittingAndThenQuits) {
   const std::vector<std::string> long_run{"--frames", "400"};
-  TempDir data;
+  TempFolder data;
   const auto closed = run(data, open_pages + escape() + "frames 60\n", {}, long_run);
   ASSERT_EQ(closed.result.status, 0) << closed.result.output;
   EXPECT_EQ(closed.scene["frame"].as_int(), 400) << "the game went on";
   EXPECT_FALSE(exists(closed.scene, pages_menu));
   EXPECT_TRUE(menus_scenario::shows_page(closed.scene, 1));
 
-  TempDir data2;
+  TempFolder data2;
   const auto quit = run(data2, open_pages + escape() + "frames 60\n" + escape() + "frames 10\n", {}, long_run);
   ASSERT_EQ(quit.result.status, 0) << quit.result.output;
   EXPECT_LT(quit.scene["frame"].as_int(), 200) << "the second Back quit the game";
 }
 
 TEST(PagesMenuScenario, ASecondBackDuringTheCloseLeavesTheNextMenuOpen) {
-  TempDir data;
+  TempFolder data;
   const auto r = run(data, open_pages + escape() + "frames 5\n" + escape() + "frames 60\n" + press("pages-button") +
                                "frames 90\n");
   ASSERT_EQ(r.result.status, 0) << r.result.output;
@@ -90,7 +90,7 @@ struct SideButtonsCase {
 class PagesMenuSideButtons : public ::testing::TestWithParam<SideButtonsCase> {};
 
 TEST_P(PagesMenuSideButtons, TheDotStyleButtonIsThereOnlyInModesWithDots) {
-  TempDir data;
+  TempFolder data;
   const auto r = run(data, open_pages, {"mode=" + std::to_string(GetParam().mode)});
   ASSERT_EQ(r.result.status, 0) << r.result.output;
   EXPECT_TRUE(exists(r.scene, std::string(pages_menu) + "/r1b6"));
@@ -112,7 +112,7 @@ TEST(PagesMenuScenario, ThumbnailsAreColouredAsFarAsEachPageHasGot) {
   const int red = 255 << 8;
   for (int j = 0; j < 2; ++j) store.push_back("m1a_2_" + std::to_string(j) + "=" + std::to_string(red | (j + 1)));
   for (int j = 0; j < 4; ++j) store.push_back("m1a_3_" + std::to_string(j) + "=" + std::to_string(red | (j + 1)));
-  TempDir data;
+  TempFolder data;
   const auto r = run(data, open_pages, store);
   ASSERT_EQ(r.result.status, 0) << r.result.output;
   const double expected[] = {0, 0.4, 0.75, 1};
@@ -120,7 +120,7 @@ TEST(PagesMenuScenario, ThumbnailsAreColouredAsFarAsEachPageHasGot) {
 }
 
 TEST(PagesMenuScenario, TheOpenPagesThumbnailPulses) {
-  TempDir data;
+  TempFolder data;
   // Page 1 is open and never started: its overlay brightens from nothing and back, again and again.
   std::vector<double> seen;
   for (int extra : {0, 20, 40}) {
