@@ -72,10 +72,13 @@ engine::Object& button(engine::Object& menu, const char* name, Place p, const At
   return b;
 }
 
-// The swatch pictures are read back under the pointer, so their pixels stay on this side.
-engine::Object& swatch(engine::Object& menu, const char* texture, Place p) {
+// The swatch pictures are read back under the pointer, so their pixels stay on this side. The
+// panel takes a short name of its own instead of its picture's path, so it can be named in a path.
+engine::Object& swatch(engine::Object& menu, const char* name, const char* texture, Place p) {
   if (engine::TexturePtr t = engine::resources().texture(texture)) t->keep_pixels = true;
-  return l::menu_sprite2(menu, std::string(texture), p.w, p.h, p.x, p.y, 0, false, false, swatch_layer);
+  engine::Object& panel = l::menu_sprite2(menu, std::string(texture), p.w, p.h, p.x, p.y, 0, false, false, swatch_layer);
+  panel.set_name(name);
+  return panel;
 }
 
 }  // namespace
@@ -104,8 +107,8 @@ void ChangeColors::MenuCreate() {
     l::chMeshColor(*circles[i], brush);
   }
 
-  engine::Object& analog = swatch(menu, analog_picture, scaled(layout.analog, k));
-  engine::Object& digit = swatch(menu, digit_picture, scaled(layout.digit, k));
+  engine::Object& analog = swatch(menu, "analog", analog_picture, scaled(layout.analog, k));
+  engine::Object& digit = swatch(menu, "digit", digit_picture, scaled(layout.digit, k));
   l::uv_qremap(digit, a_digit::digit);
   for (engine::Object* panel : {&analog, &digit}) {
     auto& p = panel->add<PalitraButton>();

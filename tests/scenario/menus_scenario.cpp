@@ -1,6 +1,7 @@
 #include "tests/scenario/menus_scenario.h"
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 
 namespace menus_scenario {
@@ -41,6 +42,34 @@ bool shows_page(const Json& scene, int page) {
 bool exists(const Json& scene, const std::string& path) {
   return testing_support::dumped_object(scene, path).type != Json::Type::null;
 }
+
+Pixel screen_pixel(const Json& scene, const std::string& path, int width, int height) {
+  const Json& camera = testing_support::dumped_object(scene, "camera");
+  const Json& p = testing_support::dumped_object(scene, path)["world"]["position"];
+  const double distance = p[2].n - camera["world"]["position"][2].n;
+  const double half_h = distance * std::tan(camera["camera"]["fov"].n * std::numbers::pi / 360),
+               half_w = half_h * width / height;
+  return {(p[0].n / half_w + 1) * width / 2, (p[1].n / half_h + 1) * height / 2};
+}
+
+std::string steer(Pixel from, Pixel to, double step) {
+  std::string s;
+  const auto along = [&](const char* axis, double distance) {
+    const long frames = std::lround(std::fabs(distance) / step);
+    if (frames == 0) return;
+    s += std::string("pad_axis ") + axis + (distance > 0 ? " 1\n" : " -1\n") + "frames " + std::to_string(frames) +
+         "\npad_axis " + axis + " 0\n";
+  };
+  along("left_x", to.x - from.x);
+  along("left_y", to.y - from.y);
+  return s + "frames 1\n";
+}
+
+// The share of the screen height the cursor crosses in one frame of 1/60 s with the stick fully
+// over (the game divides its step by the frame time).
+constexpr double pad_share_a_frame = 0.00018 * 60;
+
+double pad_step(int height) { return pad_share_a_frame * height; }
 
 int count_lines(const std::string& output, const std::string& line) {
   int n = 0;

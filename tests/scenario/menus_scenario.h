@@ -26,6 +26,20 @@ std::string escape();
 bool shows_page(const testing_support::Json& scene, int page);
 // Whether an object with this path is in the dump.
 bool exists(const testing_support::Json& scene, const std::string& path);
+// A screen pixel, origin bottom left as the script takes it.
+struct Pixel {
+  double x = 0, y = 0;
+};
+// Where the world position of the dumped object `path` falls on a screen of width x height pixels,
+// seen by the dumped camera.
+Pixel screen_pixel(const testing_support::Json& scene, const std::string& path, int width, int height);
+// Script lines that steer the controller's cursor from `from` to about `to` (within half a step),
+// the left stick fully over: first across, then up or down. `step` is the pixels a frame.
+std::string steer(Pixel from, Pixel to, double step);
+// The controller cursor's pixels a frame with the left stick fully over, on a screen this high, at
+// 60 frames a second.
+double pad_step(int height);
+
 // How many output lines are exactly `line`.
 int count_lines(const std::string& output, const std::string& line);
 
