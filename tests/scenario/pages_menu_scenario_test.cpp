@@ -108,6 +108,30 @@ TEST(PagesMenuScenario, AControllerAloneOpensTheMenuAndPicksAPage) {
   EXPECT_EQ(picked.prefs["curent_page"].as_int(), 7);
 }
 
+TEST(PagesMenuScenario, TheControllersShortcutsAreSilentWhileAMenuIsShown) {
+  const auto pad_press = [](const char* button) {
+    return std::string("pad_down ") + button + "\nframes 1\npad_up " + button + "\nframes 1\n";
+  };
+  TempFolder data;
+  const auto r = run(data, std::string(settle) + pad_press("action4") + past_animation + pad_press("action4") +
+                               pad_press("command") + past_animation,
+                     {}, {"--tv"});
+  ASSERT_EQ(r.result.status, 0) << r.result.output;
+  EXPECT_TRUE(exists(r.scene, pages_menu)) << "the shortcut opened the pages menu\n" << r.result.output;
+  EXPECT_EQ(menus_scenario::count_lines(r.result.output, "Sound sound.pak/button volume 0.95"), 1)
+      << "only the first shortcut was taken\n" << r.result.output;
+  EXPECT_EQ(menus_scenario::count_lines(r.result.output, "no parental gate menu in this build"), 0);
+}
+
+TEST(PagesMenuScenario, TheSideButtonsSayTheirMenusAreStillToCome) {
+  TempFolder data;
+  const auto r = run(data, open_pages + press("r1b6") + press("r2b6") + past_animation);
+  ASSERT_EQ(r.result.status, 0) << r.result.output;
+  EXPECT_EQ(menus_scenario::count_lines(r.result.output, "the play-mode menu is not in this build yet"), 1);
+  EXPECT_EQ(menus_scenario::count_lines(r.result.output, "the dot-style menu is not in this build yet"), 1);
+  EXPECT_TRUE(exists(r.scene, pages_menu)) << "the menu stays open";
+}
+
 struct SideButtonsCase {
   int mode;
   bool dot_style;
