@@ -10,13 +10,7 @@
 
 namespace {
 
-using menus_scenario::exists;
-using menus_scenario::press;
-using menus_scenario::run;
-using menus_scenario::settle;
-using testing_support::dumped_object;
-using testing_support::Json;
-using testing_support::TempFolder;
+using namespace menus_scenario;
 
 constexpr double pi = 3.14159265358979;
 // The layout asks for the view's edges at depth -39 (left) and 39 (top); the builders measure an

@@ -8,6 +8,11 @@
 
 namespace menus_scenario {
 
+// What every menu scenario reads its runs with.
+using testing_support::dumped_object;
+using testing_support::Json;
+using testing_support::TempFolder;
+
 // Runs `dots --headless` (frames of 1/60 s) with `script`, `--pref` words and further options.
 puzzle_scenario::GameRun run(const testing_support::TempFolder& data, const std::string& script,
                              const std::vector<std::string>& prefs = {}, const std::vector<std::string>& options = {});

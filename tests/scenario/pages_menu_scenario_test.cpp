@@ -9,16 +9,7 @@
 
 namespace {
 
-using menus_scenario::escape;
-using menus_scenario::exists;
-using menus_scenario::pages_menu;
-using menus_scenario::past_animation;
-using menus_scenario::press;
-using menus_scenario::run;
-using menus_scenario::settle;
-using testing_support::dumped_object;
-using testing_support::Json;
-using testing_support::TempFolder;
+using namespace menus_scenario;
 
 const std::string open_pages = std::string(settle) + press("pages-button") + past_animation;
 

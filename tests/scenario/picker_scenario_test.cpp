@@ -13,16 +13,7 @@
 
 namespace {
 
-using menus_scenario::escape;
-using menus_scenario::exists;
-using menus_scenario::past_animation;
-using menus_scenario::picker;
-using menus_scenario::press;
-using menus_scenario::run;
-using menus_scenario::settle;
-using testing_support::dumped_object;
-using testing_support::Json;
-using testing_support::TempFolder;
+using namespace menus_scenario;
 
 // Colouring without dots: the pots are there from the start.
 const std::vector<std::string> colouring{"mode=3"};
