@@ -52,24 +52,33 @@ Pixel screen_pixel(const Json& scene, const std::string& path, int width, int he
   return {(p[0].n / half_w + 1) * width / 2, (p[1].n / half_h + 1) * height / 2};
 }
 
-std::string steer(Pixel from, Pixel to, double step) {
+// The share of the screen height the brush crosses in one frame of 1/60 s with the stick fully
+// over (the game divides its step by the frame time); the direction pad moves it at half that.
+constexpr double stick_share_a_frame = 0.00018 * 60, pad_share_of_stick = 0.5;
+
+std::string steer(Pixel from, Pixel to, int height, Steering how) {
+  const bool keys = how == Steering::arrow_keys;
+  const double step = stick_share_a_frame * height * (keys ? pad_share_of_stick : 1);
   std::string s;
-  const auto along = [&](const char* axis, double distance) {
+  const auto along = [&](const char* axis, const char* lower, const char* higher, double distance) {
     const long frames = std::lround(std::fabs(distance) / step);
     if (frames == 0) return;
-    s += std::string("pad_axis ") + axis + (distance > 0 ? " 1\n" : " -1\n") + "frames " + std::to_string(frames) +
-         "\npad_axis " + axis + " 0\n";
+    const std::string held = "frames " + std::to_string(frames) + "\n";
+    const std::string key = distance > 0 ? higher : lower;
+    if (keys)
+      s += "key_down " + key + "\n" + held + "key_up " + key + "\n";
+    else
+      s += std::string("pad_axis ") + axis + (distance > 0 ? " 1\n" : " -1\n") + held + "pad_axis " + axis + " 0\n";
   };
-  along("left_x", to.x - from.x);
-  along("left_y", to.y - from.y);
+  along("left_x", "left", "right", to.x - from.x);
+  along("left_y", "down", "up", to.y - from.y);
   return s + "frames 1\n";
 }
 
-// The share of the screen height the cursor crosses in one frame of 1/60 s with the stick fully
-// over (the game divides its step by the frame time).
-constexpr double pad_share_a_frame = 0.00018 * 60;
-
-double pad_step(int height) { return pad_share_a_frame * height; }
+std::string primary_press(Steering how) {
+  return how == Steering::arrow_keys ? "key_down return\nframes 1\nkey_up return\nframes 1\n"
+                                     : "pad_down action1\nframes 1\npad_up action1\nframes 1\n";
+}
 
 int count_lines(const std::string& output, const std::string& line) {
   int n = 0;

@@ -38,12 +38,14 @@ struct Pixel {
 // Where the world position of the dumped object `path` falls on a screen of width x height pixels,
 // seen by the dumped camera.
 Pixel screen_pixel(const testing_support::Json& scene, const std::string& path, int width, int height);
-// Script lines that steer the controller's cursor from `from` to about `to` (within half a step),
-// the left stick fully over: first across, then up or down. `step` is the pixels a frame.
-std::string steer(Pixel from, Pixel to, double step);
-// The controller cursor's pixels a frame with the left stick fully over, on a screen this high, at
-// 60 frames a second.
-double pad_step(int height);
+// How the brush is steered without a pointer: the controller's left stick, or the arrow keys
+// (which move it as the direction pad does, at half the stick's speed).
+enum class Steering { stick, arrow_keys };
+// Script lines that steer the brush from `from` to about `to` (within half a step), first across,
+// then up or down, on a screen this high.
+std::string steer(Pixel from, Pixel to, int height, Steering how = Steering::stick);
+// The script lines of one press of the controller's primary button, or of Enter.
+std::string primary_press(Steering how);
 
 // How many output lines are exactly `line`.
 int count_lines(const std::string& output, const std::string& line);

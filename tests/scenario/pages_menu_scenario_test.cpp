@@ -73,31 +73,35 @@ TEST(PagesMenuScenario, ASecondBackDuringTheCloseLeavesTheNextMenuOpen) {
   EXPECT_NEAR(menu["local"]["scale"][0].n, 1, 1e-6) << "fully open, not closing";
 }
 
-TEST(PagesMenuScenario, AControllerAloneOpensTheMenuAndPicksAPage) {
-  // The television's cursor starts in the middle; the stick steers it onto the corner button and
-  // then onto the seventh thumbnail, the action button presses.
+class PagesWithoutAPointer : public ::testing::TestWithParam<Steering> {};
+
+TEST_P(PagesWithoutAPointer, TheBrushOpensTheMenuAndPicksAPage) {
+  // The television's brush starts in the middle; the stick or the arrow keys steer it onto the
+  // corner button and then onto the seventh thumbnail, the primary button or Enter presses.
+  const Steering how = GetParam();
   const std::vector<std::string> tv{"--tv"};
   constexpr int w = 1280, h = 720;
-  const double step = menus_scenario::pad_step(h);
-  const std::string action = "pad_down action1\nframes 1\npad_up action1\nframes 1\n";
   TempFolder first;
   const auto play_screen = run(first, settle, {}, tv);
-  const auto button = menus_scenario::screen_pixel(play_screen.scene, "app/buttons/pages-button", w, h);
-  const std::string open = std::string(settle) + menus_scenario::steer({w / 2.0, h / 2.0}, button, step) + action +
+  const auto button = screen_pixel(play_screen.scene, "app/buttons/pages-button", w, h);
+  const std::string open = std::string(settle) + steer({w / 2.0, h / 2.0}, button, h, how) + primary_press(how) +
                            past_animation;
 
   TempFolder second;
   const auto opened = run(second, open, {}, tv);
   ASSERT_TRUE(exists(opened.scene, pages_menu)) << opened.result.output;
-  const auto thumbnail = menus_scenario::screen_pixel(opened.scene, std::string(pages_menu) + "/r2b2", w, h);
+  const auto thumbnail = screen_pixel(opened.scene, std::string(pages_menu) + "/r2b2", w, h);
 
   TempFolder third;
-  const auto picked = run(third, open + menus_scenario::steer(button, thumbnail, step) + action + "frames 60\n", {}, tv);
+  const auto picked = run(third, open + steer(button, thumbnail, h, how) + primary_press(how) + "frames 60\n", {}, tv);
   ASSERT_EQ(picked.result.status, 0) << picked.result.output;
   EXPECT_FALSE(exists(picked.scene, pages_menu));
-  EXPECT_TRUE(menus_scenario::shows_page(picked.scene, 7)) << picked.result.output;
+  EXPECT_TRUE(shows_page(picked.scene, 7)) << picked.result.output;
   EXPECT_EQ(picked.prefs["curent_page"].as_int(), 7);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steering, PagesWithoutAPointer, ::testing::Values(Steering::stick, Steering::arrow_keys),
+                         [](const auto& info) { return info.param == Steering::stick ? "stick" : "arrow_keys"; });
 
 TEST(PagesMenuScenario, TheControllersShortcutsAreSilentWhileAMenuIsShown) {
   const auto pad_press = [](const char* button) {

@@ -23,7 +23,7 @@ constexpr int screen_w = 1280, screen_h = 720;
 constexpr int long_hold = 60, short_hold = 20;
 const std::string pot = "color3", pot_path = "app/colors-right/color3";
 
-enum class Device { mouse, finger, controller };
+enum class Device { mouse, finger, controller, keyboard };
 
 // Where the pot is on the screen, from a first run that only builds the play screen.
 menus_scenario::Pixel pot_pixel() {
@@ -42,9 +42,12 @@ std::string hold_pot(Device device, int frames) {
       return "touch_down " + xy + "\nframes 1\ntouch_move " + xy + "\n" + held + "touch_up\nframes 1\n";
     }
     case Device::controller:
-      // The television's cursor starts in the middle of the screen.
-      return menus_scenario::steer({screen_w / 2.0, screen_h / 2.0}, pot_pixel(), menus_scenario::pad_step(screen_h)) +
-             "pad_down action1\n" + held + "pad_up action1\nframes 1\n";
+      // The television's brush starts in the middle of the screen.
+      return steer({screen_w / 2.0, screen_h / 2.0}, pot_pixel(), screen_h) + "pad_down action1\n" + held +
+             "pad_up action1\nframes 1\n";
+    case Device::keyboard:
+      return steer({screen_w / 2.0, screen_h / 2.0}, pot_pixel(), screen_h, Steering::arrow_keys) +
+             "key_down return\n" + held + "key_up return\nframes 1\n";
   }
   return "";
 }
@@ -62,7 +65,7 @@ TEST_P(PickerOpening, OnlyALongHoldOnAPotOpensThePicker) {
   const HoldCase c = GetParam();
   TempFolder data;
   const auto r = run(data, std::string(settle) + hold_pot(c.device, c.frames) + past_animation, colouring,
-                     c.device == Device::controller ? on_tv : std::vector<std::string>{});
+                     c.device == Device::controller || c.device == Device::keyboard ? on_tv : std::vector<std::string>{});
   ASSERT_EQ(r.result.status, 0) << r.result.output;
   EXPECT_EQ(r.prefs["m3c_0"].as_int(), 0) << "nothing was painted";
   EXPECT_EQ(exists(r.scene, picker), c.opens) << r.result.output;
@@ -74,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Devices, PickerOpening,
                                            HoldCase{"finger_long", Device::finger, long_hold, true},
                                            HoldCase{"finger_short", Device::finger, short_hold, false},
                                            HoldCase{"controller_long", Device::controller, long_hold, true},
-                                           HoldCase{"controller_short", Device::controller, short_hold, false}),
+                                           HoldCase{"controller_short", Device::controller, short_hold, false},
+                                           HoldCase{"keyboard_long", Device::keyboard, long_hold, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 const std::string open_picker = std::string(settle) + hold_pot(Device::mouse, long_hold) + past_animation;
