@@ -43,13 +43,17 @@ bool exists(const Json& scene, const std::string& path) {
   return testing_support::dumped_object(scene, path).type != Json::Type::null;
 }
 
-Pixel screen_pixel(const Json& scene, const std::string& path, int width, int height) {
+HalfView half_view(const Json& scene, double z, int width, int height) {
   const Json& camera = testing_support::dumped_object(scene, "camera");
+  const double distance = z - camera["world"]["position"][2].n;
+  const double h = distance * std::tan(camera["camera"]["fov"].n * std::numbers::pi / 360);
+  return {h * width / height, h};
+}
+
+Pixel screen_pixel(const Json& scene, const std::string& path, int width, int height) {
   const Json& p = testing_support::dumped_object(scene, path)["world"]["position"];
-  const double distance = p[2].n - camera["world"]["position"][2].n;
-  const double half_h = distance * std::tan(camera["camera"]["fov"].n * std::numbers::pi / 360),
-               half_w = half_h * width / height;
-  return {(p[0].n / half_w + 1) * width / 2, (p[1].n / half_h + 1) * height / 2};
+  const HalfView view = half_view(scene, p[2].n, width, height);
+  return {(p[0].n / view.w + 1) * width / 2, (p[1].n / view.h + 1) * height / 2};
 }
 
 // The share of the screen height the brush crosses in one frame of 1/60 s with the stick fully

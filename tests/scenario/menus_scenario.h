@@ -35,6 +35,12 @@ bool exists(const testing_support::Json& scene, const std::string& path);
 struct Pixel {
   double x = 0, y = 0;
 };
+// Half the width and height of the dumped camera's view at world depth `z`, on a screen of width
+// x height pixels.
+struct HalfView {
+  double w = 0, h = 0;
+};
+HalfView half_view(const testing_support::Json& scene, double z, int width, int height);
 // Where the world position of the dumped object `path` falls on a screen of width x height pixels,
 // seen by the dumped camera.
 Pixel screen_pixel(const testing_support::Json& scene, const std::string& path, int width, int height);

@@ -3,7 +3,9 @@
 // instead of quitting, and the thumbnails show how far each page has got.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "tests/scenario/menus_scenario.h"
 
@@ -176,5 +178,50 @@ TEST(PagesMenuScenario, TheOpenPagesThumbnailPulses) {
   EXPECT_NE(seen[0], seen[1]);
   EXPECT_NE(seen[1], seen[2]);
 }
+
+}  // namespace
+
+namespace {
+
+using namespace menus_scenario;
+
+struct FitCase {
+  const char* name;
+  int width, height;
+  bool compact;
+};
+
+// The dialog's half-extents stay inside the view's at the dialog's depth.
+void expect_inside(const Json& scene, const std::string& dialog, const FitCase& c) {
+  const Json& bg = dumped_object(scene, dialog + "/bg");
+  ASSERT_EQ(bg.type, Json::Type::object) << dialog;
+  const HalfView view = half_view(scene, bg["world"]["position"][2].n, c.width, c.height);
+  EXPECT_LT(std::fabs(bg["world"]["position"][0].n) + bg["world"]["scale"][0].n / 2, view.w) << dialog;
+  EXPECT_LT(std::fabs(bg["world"]["position"][1].n) + bg["world"]["scale"][1].n / 2, view.h) << dialog;
+}
+
+class MenusOnEveryScreen : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(MenusOnEveryScreen, StayInsideTheScreen) {
+  const FitCase c = GetParam();
+  std::vector<std::string> store{"mode=3"};
+  if (c.compact) store.push_back("small=1");
+  const std::vector<std::string> size{"--size", std::to_string(c.width) + "x" + std::to_string(c.height)};
+  TempFolder pages_dir, picker_dir;
+  const auto pages = run(pages_dir, open_pages, store, size);
+  expect_inside(pages.scene, pages_menu, c);
+  const auto held = run(picker_dir, std::string(settle) + "point color3\nframes 1\nmouse_down\nframes 60\nmouse_up\n" +
+                                        past_animation,
+                        store, size);
+  expect_inside(held.scene, picker, c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenusOnEveryScreen,
+                         ::testing::Values(FitCase{"wide", 1280, 720, false}, FitCase{"upright", 720, 1280, false},
+                                           FitCase{"four_by_three", 1024, 768, false},
+                                           FitCase{"large", 2560, 1440, false},
+                                           FitCase{"wide_compact", 1280, 720, true},
+                                           FitCase{"upright_compact", 720, 1280, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
