@@ -22,6 +22,7 @@
 #include "program/script.h"
 #include "program/window_host.h"
 #include "lifecycle/boot.h"
+#include "menus/menu_openers.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
   } else {
     lifecycle::BootOptions boot;
     boot.prefs = opt.prefs;
+    menus::install();
     lifecycle::boot(scene, boot);
     if (opt.scene == "widgets") program::add_widgets_panel(scene);
   }
