@@ -65,7 +65,7 @@ std::shared_ptr<Font> Font::load(std::vector<std::uint8_t> ttf, std::string name
   std::shared_ptr<Font> font(new Font);
   font->name_ = std::move(name);
   const std::string& shown = font->name_;
-  const std::string problem = ttf.empty() ? "no bytes" : font_problem(ttf.data(), ttf.size());
+  const std::string problem = font_problem(ttf.data(), ttf.size());
   if (!problem.empty() || !font->open_face(std::move(ttf))) {
     log_line("font \"" + shown + "\": refused (" + (problem.empty() ? "not read by the rasteriser" : problem) + ")");
     const std::string refused = prebaked ? font->take_prebaked(std::move(*prebaked)) : "none";
