@@ -2,10 +2,10 @@
 // shapes (kerning by a kern table, by a GPOS lookup, or both; long and short glyph offsets).
 //   font_seeds FOLDER
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "fuzz/seed_file.h"
 #include "tests/support/tiny_font.h"
 
 namespace {
@@ -19,12 +19,6 @@ constexpr Seed seeds[] = {{"kern.ttf", {true, false, false}},
                           {"gpos.ttf", {false, true, false}},
                           {"both_short_offsets.ttf", {true, true, true}}};
 
-bool write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return bool(out);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,6 +27,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (const Seed& seed : seeds)
-    if (!write(std::string(argv[1]) + "/" + seed.name, testing_support::tiny_font(seed.shape))) return 1;
+    if (!fuzz_support::write_input(std::string(argv[1]) + "/" + seed.name, testing_support::tiny_font(seed.shape))) return 1;
   return 0;
 }

@@ -19,6 +19,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/font.h"
+#include "fuzz/seed_file.h"
 
 namespace {
 
@@ -93,12 +94,6 @@ std::vector<Variant> variants(const Bytes& font, int random_count, unsigned seed
   return out;
 }
 
-bool write(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return bool(out);
-}
-
 struct Tally {
   int refused = 0, accepted = 0, crashed = 0, hung = 0;
 };
@@ -142,7 +137,7 @@ int main(int argc, char** argv) {
     if (exited && WEXITSTATUS(status) == accepted_status) return void(++t.accepted);
     const bool hung = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM;
     ++(hung ? t.hung : t.crashed);
-    write(output + "/" + (hung ? "hang-" : "crash-") + v.name + ".ttf", v.bytes);
+    fuzz_support::write_input(output + "/" + (hung ? "hang-" : "crash-") + v.name + ".ttf", v.bytes);
     std::fprintf(stderr, "font_probe: %s %s\n", v.name.c_str(), hung ? "hung" : "crashed");
   };
   for (std::size_t i = 0; i < all.size(); ++i) {
