@@ -6,11 +6,13 @@
 
 #include "tests/prefs/failing_writes.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/temporary_files.h"
 #include "tests/support/text_files.h"
 
 namespace files = engine::files;
 
 using testing_support::read_text;
+using testing_support::temporary_files_beside;
 using testing_support::write_text;
 
 namespace {
@@ -46,7 +48,7 @@ TEST(Files, AtomicWriteCreatesFoldersAndReplacesWholeFile) {
   ASSERT_TRUE(files::write_file_atomic(path, "first, longer contents", error)) << error;
   ASSERT_TRUE(files::write_file_atomic(path, "second", error)) << error;
   EXPECT_EQ(read_text(path), "second");
-  EXPECT_FALSE(files::exists(path + ".tmp"));
+  EXPECT_TRUE(temporary_files_beside(path).empty());
 }
 
 class FailedAtomicWrite : public testing::TestWithParam<FailingWrite> {
@@ -63,12 +65,12 @@ TEST_P(FailedAtomicWrite, LeavesTheOldFileWholeSaysWhyAndWorksOnceMended) {
   EXPECT_FALSE(files::write_file_atomic(path, "new", error));
   EXPECT_EQ(error, GetParam().described(path));
   EXPECT_EQ(read_text(path), "old");
-  EXPECT_FALSE(std::filesystem::is_regular_file(path + ".tmp")) << "no temporary file left behind";
+  EXPECT_TRUE(temporary_files_beside(path).empty()) << "no temporary file left behind";
 
   GetParam().mend(path);
   ASSERT_TRUE(files::write_file_atomic(path, "new", error)) << error;
   EXPECT_EQ(read_text(path), "new");
-  EXPECT_FALSE(files::exists(path + ".tmp"));
+  EXPECT_TRUE(temporary_files_beside(path).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FailedAtomicWrite, testing::ValuesIn(failing_writes()),
@@ -81,7 +83,7 @@ TEST(Files, AtomicWriteOverAFolderFailsAndKeepsIt) {
   std::string error;
   EXPECT_FALSE(files::write_file_atomic(path, "x", error));
   EXPECT_TRUE(std::filesystem::is_directory(path + "/inside"));
-  EXPECT_FALSE(files::exists(path + ".tmp"));
+  EXPECT_TRUE(temporary_files_beside(path).empty());
 }
 
 TEST(Files, MoveAsideTakesTheFirstFreeNumber) {

@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/files/files.h"
 #include "engine/prefs/crc32.h"
 #include "tests/prefs/prefs_print.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/temporary_files.h"
 #include "tests/support/text_files.h"
 
 #if !defined(__EMSCRIPTEN__)
@@ -140,9 +142,10 @@ TEST_F(PrefsStoreTest, FailedWriteIsLoggedAndKeepsThePreviousFile) {
   store.set_int("old", 1);
   ASSERT_TRUE(store.write_to_disk());
   const std::string before = read_text(path());
-  std::filesystem::create_directory(path() + ".tmp");  // the folder refuses the temporary file
+  engine::files::simulate_write_failure({{engine::files::WriteStep::create, EROFS}});
   store.set_int("new", 2);
   EXPECT_FALSE(store.write_to_disk());
+  engine::files::simulate_write_failure(std::nullopt);
   EXPECT_TRUE(logged("Impossible to save the preferences store"));
   EXPECT_EQ(read_text(path()), before);
 }
@@ -234,7 +237,7 @@ TEST_F(PrefsStoreTest, FullDiskKeepsThePreviousFile) {
     setrlimit(RLIMIT_FSIZE, &limit);
     store.set_string("big", std::string(100000, 'b'));
     bool written = store.write_to_disk();
-    bool kept = read_text(path()) == before && !std::filesystem::exists(path() + ".tmp");
+    bool kept = read_text(path()) == before && testing_support::temporary_files_beside(path()).empty();
     _exit(!written && kept ? 0 : 1);
   }
   int status = 0;
@@ -296,12 +299,15 @@ TEST_F(PrefsStoreTest, KilledWhileSavingLeavesOldOrNewContents) {
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    if (std::filesystem::exists(path() + ".tmp")) ++mid_write;
+    if (!testing_support::temporary_files_beside(path()).empty()) ++mid_write;
 
     engine::clear_log();
     PrefsStore after;
     after.open(path());
-    ASSERT_TRUE(engine::log_lines().empty()) << "kill " << kill_number << ": " << engine::log_lines()[0];
+    // The killed save's temporary file is cleared when the store is opened; nothing else is said.
+    for (const auto& line : engine::log_lines())
+      ASSERT_NE(line.find("temporary file(s) of unfinished saves"), line.npos) << "kill " << kill_number << ": " << line;
+    ASSERT_TRUE(testing_support::temporary_files_beside(path()).empty()) << "kill " << kill_number;
     ASSERT_TRUE(after.entries() == old_contents || after.entries() == new_contents) << "kill " << kill_number;
   }
   RecordProperty("kills_during_a_write", mid_write);
