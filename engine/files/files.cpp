@@ -237,7 +237,7 @@ std::optional<std::string> move_aside(const std::string& path, const std::string
   for (int n = 1; n <= kMaxAsideNumber; ++n) {
     std::string target = path + "." + label + "-" + std::to_string(n);
     if (exists(target)) continue;
-    if (::rename(path.c_str(), target.c_str()) != 0) {
+    if (fails_by_simulation(WriteStep::set_aside) || ::rename(path.c_str(), target.c_str()) != 0) {
       error = describe("cannot rename", path);
       return std::nullopt;
     }

@@ -37,8 +37,9 @@ bool write_file_atomic(const std::string& path, std::string_view bytes, std::str
 // For tests of what the game does when a save cannot be written: until it is set back to nothing,
 // every write_file_atomic fails at `step` with the system error `error_number`, exactly as a real
 // failure there would (EROFS when creating the temporary file: a read-only folder; ENOSPC when
-// writing it: a full disk), and cleans up the same way. Reading and setting files aside still work.
-enum class WriteStep { create, write };
+// writing it: a full disk), and cleans up the same way; `set_aside` makes move_aside fail instead
+// (EROFS: a read-only folder, which a test running as root could not make). Reading still works.
+enum class WriteStep { create, write, set_aside };
 struct WriteFailure {
   WriteStep step;
   int error_number;
