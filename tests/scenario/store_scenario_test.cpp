@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <thread>
@@ -111,7 +112,9 @@ TEST(StoreScenario, KilledWhileSavingKeepsThePreviousOrTheNewProgress) {
 
   std::mt19937 rng(7);
   int saw_previous = 0, saw_new = 0;
-  const int kills = 30;
+  // The soak in scripts/bench.sh kills many more saves.
+  const char* asked = std::getenv("DOTS_STORE_KILLS");
+  const int kills = asked ? std::atoi(asked) : 30;
   for (int k = 0; k < kills; ++k) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -148,7 +151,7 @@ TEST(StoreScenario, KilledWhileSavingKeepsThePreviousOrTheNewProgress) {
   }
   RecordProperty("kills_that_found_previous", saw_previous);
   RecordProperty("kills_that_found_new", saw_new);
-  std::cout << "kills: " << saw_previous << " found the previous progress, " << saw_new << " the new\n";
+  std::cout << kills << " kills, 0 invalid stores: " << saw_previous << " found the previous progress, " << saw_new << " the new\n";
 }
 
 }  // namespace
