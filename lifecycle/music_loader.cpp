@@ -30,6 +30,7 @@ void MusicLoader::start() {
 }
 
 void MusicLoader::post_load() {
+  if (!check_entries({{"music", Needed::sound}})) return;
   // The bundle stays held while its entry is decoded.
   decoding_ = engine::Background([held = bundle, entry = asset("music")] { return engine::sound_from_entry(entry); });
   auto self = handle<MusicLoader>();

@@ -9,6 +9,10 @@ while IFS= read -r exe; do
   "$exe" --benchmark_min_time=0.2
 done < <(find "$build/bench" -type f -executable -name '*_bench' | sort)
 [ "$found" -eq 1 ] || { echo "bench: no benchmark programs in $build/bench"; exit 1; }
+# The store's probes: damaged stores are never lost, saves killed at any moment leave a whole store.
+echo "== store probes"
+"$build/bench/storage/store_flip_probe"
+DOTS_STORE_KILLS=500 "$build/tests/scenario/store_scenarios" --gtest_filter='StoreScenario.Killed*' --gtest_brief=1
 # Whole-program window figures, when a virtual display can be had.
 if command -v xvfb-run > /dev/null && [ -x "$build/bench/window/bare_window" ]; then
   echo "== window"

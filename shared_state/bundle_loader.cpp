@@ -38,3 +38,25 @@ void BundleLoader::finish_load() {
   complete = true;
   post_load();
 }
+
+namespace {
+bool fits(BundleLoader::Needed what, engine::EntryKind kind) {
+  switch (what) {
+    case BundleLoader::Needed::picture: return kind == engine::EntryKind::texture || kind == engine::EntryKind::png;
+    case BundleLoader::Needed::sound: return kind == engine::EntryKind::sound;
+  }
+  return false;
+}
+}  // namespace
+
+bool BundleLoader::check_entries(std::initializer_list<ExpectedEntry> expected) const {
+  std::string wrong;
+  for (const ExpectedEntry& e : expected) {
+    const engine::Bundle::Entry* found = asset(e.name);
+    if (found && fits(e.what, found->kind)) continue;
+    wrong += std::string(wrong.empty() ? "" : ", ") + e.name + (found ? " (of another kind)" : "");
+  }
+  if (wrong.empty()) return true;
+  engine::log_line("Bundle " + bundle_name + " does not hold what the game needs: " + wrong + " missing; left out");
+  return false;
+}

@@ -2,6 +2,7 @@
 // Loads one asset bundle by name from the assets folder and hands it to its subclass.
 // A failed or rejected load is logged and leaves the loader as it was (still holding its previous
 // bundle) and ready for the next request.
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,15 @@ class BundleLoader : public engine::Behaviour {
   void load_bundle();
   // One named entry of the held bundle, or null.
   const engine::Bundle::Entry* asset(std::string_view entry) const { return bundle ? bundle->find(entry) : nullptr; }
+  // What a subclass needs of its bundle: an entry name and what it must be.
+  enum class Needed { picture, sound };
+  struct ExpectedEntry {
+    const char* name;
+    Needed what;
+  };
+  // Logs one line naming the expected entries that the held bundle lacks or holds as another kind:
+  // a bundle that is whole but not the one the game wants. True when all are there.
+  bool check_entries(std::initializer_list<ExpectedEntry> expected) const;
   // A texture of the held bundle, decoded when it is first drawn; null when there is none.
   engine::TexturePtr asset_texture(std::string_view entry) const { return engine::texture_from_entry(bundle, entry); }
 

@@ -27,6 +27,19 @@ int load_count(const std::string& key, int fallback) {
   return usable;
 }
 
+int count_covering_records(const std::string& key, int count, const std::function<bool(int index)>& stored_at) {
+  int covering = count;
+  for (int index = kMaxCount - 1; index >= count; --index) {
+    if (!stored_at(index)) continue;
+    covering = index + 1;
+    break;
+  }
+  if (covering != count)
+    engine::log_line("Stored count " + key + "=" + std::to_string(count) + " leaves out stored records; reading " +
+                     std::to_string(covering));
+  return covering;
+}
+
 int load_switch(const std::string& key) {
   int value = l::load_int(key, 0);
   if (value != 0 && value != 1) log_replaced(key, value, 0);

@@ -4,10 +4,9 @@
 #include "storage/checked_load.h"
 #include "storage/config_user.h"
 #include "storage/stored_values.h"
+#include "storage/stored_version.h"
 
 namespace {
-// The version a store without one is taken to have: its contents are discarded at load.
-constexpr int kUnversioned = 1;
 // save_if_due saves at most this often.
 constexpr double kSecondsBetweenSaves = 1.0;
 // INI editions read their state from one file and write it to another.
@@ -25,12 +24,13 @@ Config::~Config() = default;
 
 void Config::load() {
   if (in_files()) ini_l = IniFile(kIniReadFile);
-  if (l::load_int("version", kUnversioned) == kUnversioned) {
-    if (!l::prefs().entries().empty()) engine::log_line("Preferences store has no current format version; emptied");
-    l::prefs().delete_all();
-  }
+  stored::give_up_unreadable_versions();
   base_load();
-  const int count = stored::load_count("u_count", 1);
+  // Profile 0 is there even when the count says none.
+  const int count = stored::count_covering_records("u_count", stored::load_count("u_count", 1), [](int id) {
+    const std::string p = profile_prefix(id);
+    return id == 0 || l::has_int(p + "id") || l::has_int(p + "p_count");
+  });
   for (int id = 0; id < count; ++id) load_user(id);
   int current = l::load_int("u_id", 0);
   if (current < 0 || current >= user_count()) {

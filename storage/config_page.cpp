@@ -161,6 +161,15 @@ void Config::Page::clean() {
   scores_->clear_scores(false);
 }
 
+bool Config::Page::holds_progress() const {
+  const auto any_dot = [](const auto& level) {
+    return std::any_of(level.begin(), level.end(), [](const Dots& d) { return d.v != 0; });
+  };
+  return tube.exist_custom_colors() || std::any_of(dots_by_difficulty_.begin(), dots_by_difficulty_.end(), any_dot) ||
+         std::any_of(pieces_by_mode_.begin(), pieces_by_mode_.end(), [](const auto& p) { return !p.empty(); }) ||
+         std::any_of(scores_by_mode_.begin(), scores_by_mode_.end(), [](const Scores& s) { return s.any_stored(); });
+}
+
 void Config::Page::load(const std::string& p, int i) {
   for (Scores& s : scores_by_mode_) s.load(p, i);
   tube.load(p, i);

@@ -35,6 +35,7 @@ class Config::Scores {
 
   // `load` true: the attempt goes on (a page with progress); false: a new attempt starts now.
   void clear_scores(bool load);
+  bool any_stored() const { return scores != 0 || scores_max != 0 || stars != 0 || stars_max != 0; }
   void load(const std::string& p, int i);
   void save(const std::string& p, int i) const;
 
@@ -100,6 +101,8 @@ class Config::Page {
   bool is_clean() const;
   void clean();
   int colored_quantity() const { return int(piece_->size()); }
+  // Anything joined, coloured or scored in any mode and difficulty, or a custom colour chosen.
+  bool holds_progress() const;
 
   // Reads / writes this page's keys with profile prefix `p` at position `i` of the profile's pages.
   void load(const std::string& p, int i);

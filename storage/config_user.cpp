@@ -1,5 +1,7 @@
 #include "storage/config_user.h"
 
+#include <algorithm>
+
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "switches/setgg.h"
@@ -42,13 +44,15 @@ Config::User::User(std::string name_) : name(std::move(name_)) {
   load_default();
 }
 
-std::string Config::User::prefix() const {
+std::string profile_prefix(int id) {
   if (id == 0) return "";
   std::string p = "u";  // built step by step: g++ 12 warns wrongly about "u" + std::to_string(id)
   p += std::to_string(id);
   p += '_';
   return p;
 }
+
+std::string Config::User::prefix() const { return profile_prefix(id); }
 
 void Config::User::mode(int mode) {
   for (auto& p : pages) p->mode(mode, difficulty_v);
@@ -132,7 +136,9 @@ void Config::User::load_default() {
 
 void Config::User::load() {
   const std::string p = prefix();
-  const int page_count = stored::load_count(p + "p_count", 0);
+  const int page_count = stored::count_covering_records(p + "p_count", stored::load_count(p + "p_count", 0),
+                                                        [&](int k) { return l::has_int(p + "p_" + std::to_string(k)); });
+  std::vector<int> read_ids;
   for (int k = 0; k < page_count; ++k) {
     const std::string page_key = p + "p_" + std::to_string(k);
     if (!l::has_int(page_key)) continue;
@@ -142,10 +148,21 @@ void Config::User::load() {
       engine::log_line("Stored page " + page_key + "=" + std::to_string(page_id) + " is not a page; its progress is dropped");
       continue;
     }
+    if (std::find(read_ids.begin(), read_ids.end(), page_id) != read_ids.end()) {
+      // A page listed twice: the first record wins, unless it holds nothing.
+      if (pages[std::size_t(page_by_id(page_id))]->holds_progress()) {
+        engine::log_line("Stored page " + page_key + "=" + std::to_string(page_id) +
+                         " repeats an earlier record, which is kept; this one is dropped");
+        continue;
+      }
+      engine::log_line("Stored page " + page_key + "=" + std::to_string(page_id) +
+                       " repeats an earlier record without progress; this one is read instead");
+    }
+    read_ids.push_back(page_id);
     load_page(p, page_id, k);
   }
   name = l::load_str(p + "id", kDefaultName);
-  set_page(l::load_int(p + "curent_page", kFirstPage));
+  set_page(stored::load_in_range(p + "curent_page", kFirstPage, kLastPage, kFirstPage));
   mode(stored::load_in_range(p + "mode", 1, Page::kModes, 1));
   dot_color_v = stored::load_in_range(p + "dot_color", 0, kDotColours - 1, edition_dot_color());
   dot_shape_v = stored::load_in_range(p + "dot_shape", 0, kDotShapes - 1, kDefaultDotShape);

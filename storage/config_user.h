@@ -90,3 +90,6 @@ class Config::User {
 
 // The dot colour of a profile whose stored one is missing, by edition.
 int edition_dot_color();
+
+// The start of the keys of profile `id`: "" for profile 0, "u<id>_" for the others.
+std::string profile_prefix(int id);

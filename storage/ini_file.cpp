@@ -89,7 +89,9 @@ bool IniFile::save(const std::string& fileName) const {
   }
   std::string error;
   if (!engine::files::write_file_atomic(ini_path(fileName), text, error)) {
-    log_failure("Impossible to save file: ", fileName, error);
+    // Saves are tried every second: a folder that stays unwritable is told of once.
+    if (engine::log_once("ini-save:" + fileName, "Impossible to save file: " + fileName + ".ini"))
+      engine::log_line("warning: " + error);
     return false;
   }
   return true;

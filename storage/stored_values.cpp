@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/log.h"
 #include "switches/setgg.h"
 #include "storage/config.h"
 
@@ -12,6 +13,10 @@ std::optional<Backend>& chosen_backend() {
   return chosen;
 }
 bool in_files() { return backend() == Backend::ini_files; }
+
+void log_wrong_type(const std::string& name, const char* found, const char* wanted, const std::string& replacement) {
+  engine::log_line("Stored value " + name + " is " + found + " where " + wanted + " belongs; using " + replacement);
+}
 }  // namespace
 
 engine::PrefsStore& prefs() {
@@ -45,13 +50,16 @@ void save_string(const std::string& name, const std::string& val) {
 
 int load_int(const std::string& name, int intdef) {
   if (in_files()) return Config::ini_l.get(name, intdef);
-  return prefs().get_int(name).value_or(intdef);
+  if (auto stored = prefs().get_int(name)) return *stored;
+  if (prefs().has(name)) log_wrong_type(name, "text", "a number", std::to_string(intdef));
+  return intdef;
 }
 
 std::string load_str(const std::string& name, const std::string& strdef) {
   if (in_files()) return Config::ini_l.get(name, strdef);
-  const std::string* stored = prefs().get_string(name);
-  return stored ? *stored : strdef;
+  if (const std::string* stored = prefs().get_string(name)) return *stored;
+  if (prefs().has(name)) log_wrong_type(name, "a number", "text", "\"" + strdef + "\"");
+  return strdef;
 }
 
 bool has_int(const std::string& name) {

@@ -7,8 +7,17 @@ namespace engine {
 
 void log_line(std::string line);
 const std::vector<std::string>& log_lines();
+// Empties the kept lines and forgets the failures logged once (a fresh log, as at start).
 void clear_log();
 // Stops writing to stderr (the lines are still kept); for tests that make many on purpose.
 void set_log_quiet(bool quiet);
+
+// For a failure that may recur all through a run (a save into a read-only folder, tried every
+// second): the first line of each `kind` is logged, later ones of that kind are only counted, and
+// when the program exits one line per kind says how many more times it happened. True when the
+// line was logged now.
+bool log_once(const std::string& kind, std::string line);
+// Those closing lines, one per kind that recurred, as they are logged at exit.
+std::vector<std::string> repeat_summary();
 
 }  // namespace engine

@@ -8,19 +8,20 @@ namespace engine {
 void PrefsStore::open(std::string path) {
   path_ = std::move(path);
   delete_all();
-  unusable_file_in_place_ = false;
+  pending_aside_.reset();
   on_disk_.reset();
+  clear_leftovers();
   if (!files::exists(path_)) return;
 
   std::string error;
   auto bytes = files::read_file(path_, error);
   if (!bytes) {
-    set_damaged_file_aside(error);
+    set_file_aside("damaged", "is unusable (" + error + ")");
     return;
   }
   auto decoded = store_format::decode(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
   if (!decoded.ok) {
-    set_damaged_file_aside(decoded.error);
+    set_file_aside(decoded.newer ? "newer" : "damaged", "is unusable (" + decoded.error + ")");
     return;
   }
   entries_ = std::move(decoded.entries);
@@ -29,16 +30,32 @@ void PrefsStore::open(std::string path) {
   for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].key, i);
 }
 
-bool PrefsStore::set_damaged_file_aside(const std::string& why) {
+void PrefsStore::clear_leftovers() const {
+  const auto leftovers = files::clear_leftover_temporaries(path_);
+  if (leftovers.cleared == 0 && leftovers.skipped == 0) return;
+  log_line("Preferences store " + path_ + ": cleared " + std::to_string(leftovers.cleared) +
+           " temporary file(s) of unfinished saves, passed over " + std::to_string(leftovers.skipped) +
+           " folder(s) of such a name");
+}
+
+bool PrefsStore::set_file_aside(const std::string& label, const std::string& why) {
+  on_disk_.reset();
+  if (path_.empty() || !files::exists(path_)) return false;
+  pending_aside_ = PendingAside{label, why};
+  try_setting_aside();
+  return true;
+}
+
+bool PrefsStore::try_setting_aside() {
   std::string error;
-  if (auto aside = files::move_aside(path_, "damaged", error)) {
-    log_line("Preferences store " + path_ + " is unusable (" + why + "); kept as " + *aside + ", starting afresh");
-    unusable_file_in_place_ = false;
+  if (auto aside = files::move_aside(path_, pending_aside_->label, error)) {
+    log_line("Preferences store " + path_ + " " + pending_aside_->why + "; kept as " + *aside + ", starting afresh");
+    pending_aside_.reset();
     return true;
   }
-  log_line("Preferences store " + path_ + " is unusable (" + why + ") and could not be set aside (" + error +
-           "); starting afresh without overwriting it");
-  unusable_file_in_place_ = true;
+  log_once("prefs-aside:" + path_, "Preferences store " + path_ + " " + pending_aside_->why +
+                                       " and could not be set aside (" + error +
+                                       "); starting afresh without overwriting it");
   return false;
 }
 
@@ -82,14 +99,14 @@ bool PrefsStore::write_to_disk() {
     log_line("Preferences store has no file to be written to");
     return false;
   }
-  if (unusable_file_in_place_ && !set_damaged_file_aside("found unusable when opened")) return false;
+  if (pending_aside_ && !try_setting_aside()) return false;
   auto bytes = store_format::encode(entries_);
   // Saving what the file already holds would only wear the disk (and cost two flushes).
   if (on_disk_ && *on_disk_ == bytes && files::exists(path_)) return true;
   std::string error;
   if (!files::write_file_atomic(path_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                                 error)) {
-    log_line("Impossible to save the preferences store: " + error);
+    log_once("prefs-save:" + path_, "Impossible to save the preferences store: " + error);
     on_disk_.reset();
     return false;
   }

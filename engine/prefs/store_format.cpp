@@ -94,6 +94,11 @@ Decoded decode(const std::uint8_t* data, std::size_t size) {
   Cursor in(data + sizeof kMagic, size - sizeof kMagic - kChecksumSize);
   std::uint32_t version = 0, count = 0, checksum = 0;
   in.u32(version);
+  if (version > kVersion) {
+    Decoded d = refuse("written by a newer build (format version " + std::to_string(version) + ")");
+    d.newer = true;
+    return d;
+  }
   if (version != kVersion) return refuse("unknown format version " + std::to_string(version));
   Cursor tail(data + size - kChecksumSize, kChecksumSize);
   tail.u32(checksum);

@@ -28,6 +28,7 @@ struct Decoded {
   bool ok = false;
   std::vector<PrefsEntry> entries;  // empty unless ok
   std::string error;                // why the bytes were refused, unless ok
+  bool newer = false;               // refused because a newer build wrote them (a higher format version)
 };
 
 // Accepts exactly the files `encode` writes; anything else (truncated, foreign, damaged, a key

@@ -1,11 +1,9 @@
 #pragma once
 // The ways a save can fail to reach the disk, for tables of tests: each breaks the writing of the
 // file at a path and mends it again. The read-only folder and the full disk are simulated by the
-// file layer (tests may run as root, whom a read-only folder does not stop); the folder in the
-// temporary file's place is real.
+// file layer (tests may run as root, whom a read-only folder does not stop).
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -22,7 +20,7 @@ struct FailingWrite {
 
   // What the error, and so the log line, says of the file and the failure.
   std::string described(const std::string& path) const {
-    return std::string(failed_step) + " " + path + ".tmp: " + std::strerror(error_number);
+    return std::string(failed_step) + " the temporary file of " + path + ": " + std::strerror(error_number);
   }
 };
 
@@ -37,8 +35,5 @@ inline std::vector<FailingWrite> failing_writes() {
   return {
       {"read_only_folder", simulate(WriteStep::create, EROFS), end_simulation, "cannot create", EROFS},
       {"full_disk", simulate(WriteStep::write, ENOSPC), end_simulation, "cannot write", ENOSPC},
-      {"folder_in_the_temporary_files_place",
-       [](const std::string& path) { std::filesystem::create_directories(path + ".tmp"); },
-       [](const std::string& path) { std::filesystem::remove(path + ".tmp"); }, "cannot create", EISDIR},
   };
 }

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/files/files.h"
 #include "engine/prefs/crc32.h"
 #include "tests/prefs/prefs_print.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/temporary_files.h"
 #include "tests/support/text_files.h"
 
 #if !defined(__EMSCRIPTEN__)
@@ -140,9 +143,10 @@ TEST_F(PrefsStoreTest, FailedWriteIsLoggedAndKeepsThePreviousFile) {
   store.set_int("old", 1);
   ASSERT_TRUE(store.write_to_disk());
   const std::string before = read_text(path());
-  std::filesystem::create_directory(path() + ".tmp");  // the folder refuses the temporary file
+  engine::files::simulate_write_failure({{engine::files::WriteStep::create, EROFS}});
   store.set_int("new", 2);
   EXPECT_FALSE(store.write_to_disk());
+  engine::files::simulate_write_failure(std::nullopt);
   EXPECT_TRUE(logged("Impossible to save the preferences store"));
   EXPECT_EQ(read_text(path()), before);
 }
@@ -151,6 +155,7 @@ TEST_F(PrefsStoreTest, FailedWriteIsLoggedAndKeepsThePreviousFile) {
 struct Unusable {
   const char* name;
   std::string bytes;
+  const char* kept_as = ".damaged-1";
 };
 
 std::string valid_store_bytes() {
@@ -175,7 +180,7 @@ TEST_P(UnusableFile, IsLoggedKeptAsideAndTheStoreStartsEmpty) {
   EXPECT_TRUE(store.entries().empty());
   EXPECT_TRUE(logged("is unusable")) << GetParam().name;
   EXPECT_FALSE(std::filesystem::exists(path()));
-  EXPECT_EQ(read_text(path() + ".damaged-1"), GetParam().bytes);
+  EXPECT_EQ(read_text(path() + GetParam().kept_as), GetParam().bytes);
 
   // The next save writes a good file beside the kept one.
   store.set_int("music", 0);
@@ -183,7 +188,7 @@ TEST_P(UnusableFile, IsLoggedKeptAsideAndTheStoreStartsEmpty) {
   PrefsStore again;
   again.open(path());
   EXPECT_EQ(again.get_int("music"), 0);
-  EXPECT_TRUE(std::filesystem::exists(path() + ".damaged-1"));
+  EXPECT_EQ(read_text(path() + GetParam().kept_as), GetParam().bytes) << "the kept copy is not written to";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,7 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Unusable{"huge_numbers", [] { auto b = valid_store_bytes(); b[12] = b[13] = b[14] = b[15] = '\xFF';
                                                   return resealed(b); }()},
                     Unusable{"garbage", std::string("\x89PNG\r\n\x1a\n garbage \0\xff\xfe", 20)},
-                    Unusable{"ini_text", "version=2\nmusic=3\n"}),
+                    Unusable{"ini_text", "version=2\nmusic=3\n"},
+                    Unusable{"newer_format", [] { auto b = valid_store_bytes(); b[8] = 2; return resealed(b); }(),
+                             ".newer-1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsStoreTest, EachDamagedFileGetsItsOwnName) {
@@ -213,6 +220,30 @@ TEST_F(PrefsStoreTest, AFolderInThePlaceOfTheFileIsSetAside) {
   store.open(path());
   EXPECT_TRUE(logged("is unusable"));
   EXPECT_TRUE(std::filesystem::is_directory(path() + ".damaged-1/x"));
+}
+
+// In a read-only folder the damaged file stays where it is, never written over; the failure to set
+// it aside, tried again at every save, is told of once and counted.
+TEST_F(PrefsStoreTest, AFileThatCannotBeSetAsideIsNeverOverwrittenAndToldOfOnce) {
+  constexpr int kSaves = 12;
+  write_text(path(), "damaged");
+  engine::files::simulate_write_failure({{engine::files::WriteStep::set_aside, EROFS}});
+  PrefsStore store;
+  store.open(path());
+  store.set_int("music", 1);
+  for (int save = 0; save < kSaves; ++save) EXPECT_FALSE(store.write_to_disk());
+  engine::files::simulate_write_failure(std::nullopt);
+  EXPECT_EQ(read_text(path()), "damaged");
+  const auto& lines = engine::log_lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("could not be set aside") != l.npos; }),
+            1);
+  ASSERT_EQ(engine::repeat_summary().size(), 1u);
+  EXPECT_NE(engine::repeat_summary()[0].find("Happened " + std::to_string(kSaves) + " more times this run"),
+            std::string::npos);
+
+  ASSERT_TRUE(store.write_to_disk()) << "once the folder can be written, the file is set aside first";
+  EXPECT_EQ(read_text(path() + ".damaged-1"), "damaged");
 }
 
 #if !defined(__EMSCRIPTEN__)
@@ -234,7 +265,7 @@ TEST_F(PrefsStoreTest, FullDiskKeepsThePreviousFile) {
     setrlimit(RLIMIT_FSIZE, &limit);
     store.set_string("big", std::string(100000, 'b'));
     bool written = store.write_to_disk();
-    bool kept = read_text(path()) == before && !std::filesystem::exists(path() + ".tmp");
+    bool kept = read_text(path()) == before && testing_support::temporary_files_beside(path()).empty();
     _exit(!written && kept ? 0 : 1);
   }
   int status = 0;
@@ -242,6 +273,47 @@ TEST_F(PrefsStoreTest, FullDiskKeepsThePreviousFile) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(read_text(path()), before);
+}
+
+// Two programs saving into one data folder: whoever reads the store at any moment finds one of the
+// two whole, never an empty or half-written file.
+TEST_F(PrefsStoreTest, TwoProgramsSavingIntoOneFolderNeverShowAnEmptyStore) {
+  constexpr int kPrograms = 2;
+  constexpr int kSnapshots = 3000;
+  {
+    PrefsStore first;
+    first.open(path());
+    first.set_string("id", "first");
+    ASSERT_TRUE(first.write_to_disk());
+  }
+  std::vector<pid_t> programs;
+  for (int p = 0; p < kPrograms; ++p) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      engine::set_log_quiet(true);
+      PrefsStore store;
+      store.open(path());
+      for (int n = 0;; ++n) {
+        store.set_string("id", std::string(1000 + n % 7, char('a' + p)));
+        store.write_to_disk();
+      }
+    }
+    programs.push_back(child);
+  }
+  int unreadable = 0;
+  for (int snapshot = 0; snapshot < kSnapshots; ++snapshot) {
+    std::string error;
+    auto bytes = engine::files::read_file(path(), error);
+    const bool whole = bytes && engine::store_format::decode(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                                             bytes->size()).ok;
+    unreadable += whole ? 0 : 1;
+  }
+  for (pid_t child : programs) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+  EXPECT_EQ(unreadable, 0) << "of " << kSnapshots << " snapshots";
 }
 
 // A child saving a large store, alternating between two contents, is killed at random moments;
@@ -296,12 +368,15 @@ TEST_F(PrefsStoreTest, KilledWhileSavingLeavesOldOrNewContents) {
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    if (std::filesystem::exists(path() + ".tmp")) ++mid_write;
+    if (!testing_support::temporary_files_beside(path()).empty()) ++mid_write;
 
     engine::clear_log();
     PrefsStore after;
     after.open(path());
-    ASSERT_TRUE(engine::log_lines().empty()) << "kill " << kill_number << ": " << engine::log_lines()[0];
+    // The killed save's temporary file is cleared when the store is opened; nothing else is said.
+    for (const auto& line : engine::log_lines())
+      ASSERT_NE(line.find("temporary file(s) of unfinished saves"), line.npos) << "kill " << kill_number << ": " << line;
+    ASSERT_TRUE(testing_support::temporary_files_beside(path()).empty()) << "kill " << kill_number;
     ASSERT_TRUE(after.entries() == old_contents || after.entries() == new_contents) << "kill " << kill_number;
   }
   RecordProperty("kills_during_a_write", mid_write);

@@ -129,4 +129,25 @@ TEST(BundlesScenario, ADamagedFontIsRefusedAndThePagesStillShowTheirTexts) {
   }
 }
 
+// Whole bundles that are not the ones the game wants: each named in the log with what it lacks.
+TEST(BundlesScenario, AWholeBundleWithTheWrongContentsIsLoggedAndThePlayScreenIsBuiltAnyway) {
+  struct Case { const char* bundle; const char* holds; const char* said; } cases[] = {
+      {"app.bndl", "music.bndl", "Bundle app.bndl does not hold what the game needs: pages_c, pages_w, fon, rate missing"},
+      {"music.bndl", "app.bndl", "Bundle music.bndl does not hold what the game needs: music missing"}};
+  for (const auto& c : cases) {
+    TempFolder dir;
+    const std::string assets = dir.file("assets");
+    fs::create_directory(assets);
+    copy_assets_without(assets, {c.bundle});
+    fs::copy_file(fs::path(DOTS_ASSET_DIR) / c.holds, fs::path(assets) / c.bundle);
+    auto r = run_dots({"--headless", "--frames", frames_to_music, "--data-dir", dir.path(), "--assets", assets,
+                       "--dump-scene", dir.file("s.json")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+    const auto dump = parse_json(read_text(dir.file("s.json")));
+    for (const char* path : {"app/level", "app/fon", "app/menu"})
+      EXPECT_NE(dumped_object(dump, path).type, testing_support::Json::Type::null) << c.bundle << " " << path;
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <thread>
@@ -84,6 +85,29 @@ TEST(StoreScenario, OlderFormatIsWipedCurrentIsKept) {
   }
 }
 
+// A store file the game cannot read as its own is kept beside the fresh one, byte for byte.
+TEST(StoreScenario, AStoreOfAnotherFormatVersionIsKeptAsItWas) {
+  struct Case { int version; const char* kept_as; const char* said; } cases[] = {
+      {1, ".old-1", "older format version 1"}, {Config::const_version + 1, ".newer-1", "written by a newer build"}};
+  for (const auto& c : cases) {
+    TempFolder dir;
+    const std::string store = dir.file(l::kPrefsFileName);
+    {
+      engine::PrefsStore s;
+      s.open(store);
+      s.set_int("version", c.version);
+      s.set_int("mode", 4);
+      ASSERT_TRUE(s.write_to_disk());
+    }
+    const std::string before = read_text(store);
+    auto r = run_dots({"--headless", "--frames", "2", "--data-dir", dir.path(), "--dump-prefs", dir.file("p.json")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+    EXPECT_EQ(read_text(store + c.kept_as), before) << "version " << c.version;
+    EXPECT_EQ(parse_json(read_text(dir.file("p.json")))["mode"].as_int(), 1) << "a fresh start";
+  }
+}
+
 std::vector<engine::PrefsEntry> stored_entries(const std::string& dir) {
   engine::PrefsStore s;
   s.open(dir + "/" + l::kPrefsFileName);
@@ -111,7 +135,9 @@ TEST(StoreScenario, KilledWhileSavingKeepsThePreviousOrTheNewProgress) {
 
   std::mt19937 rng(7);
   int saw_previous = 0, saw_new = 0;
-  const int kills = 30;
+  // The soak in scripts/bench.sh kills many more saves.
+  const char* asked = std::getenv("DOTS_STORE_KILLS");
+  const int kills = asked ? std::atoi(asked) : 30;
   for (int k = 0; k < kills; ++k) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -148,7 +174,7 @@ TEST(StoreScenario, KilledWhileSavingKeepsThePreviousOrTheNewProgress) {
   }
   RecordProperty("kills_that_found_previous", saw_previous);
   RecordProperty("kills_that_found_new", saw_new);
-  std::cout << "kills: " << saw_previous << " found the previous progress, " << saw_new << " the new\n";
+  std::cout << kills << " kills, 0 invalid stores: " << saw_previous << " found the previous progress, " << saw_new << " the new\n";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <variant>
 
 #include "switches/setgg.h"
 #include "storage/config_user.h"
@@ -187,34 +189,71 @@ TEST_F(ConfigTest, KeysNoLongerProducedDisappear) {
   EXPECT_FALSE(l::has_int("stale_key"));
 }
 
-struct OldVersion {
+// What the stored format version makes of a store file: read, or given up with a copy kept.
+struct StoredVersion {
   const char* name;
-  bool write_version;
-  int version;
-  bool wiped;
+  std::optional<std::variant<int, std::string>> version;  // none: no "version" key
+  const char* kept_as;  // the copy's suffix, or nullptr when the store is read
+  const char* logged;
 };
 
-void PrintTo(const OldVersion& v, std::ostream* os) { *os << v.name; }
+void PrintTo(const StoredVersion& v, std::ostream* os) { *os << v.name; }
 
-class FormatVersion : public ConfigTest, public testing::WithParamInterface<OldVersion> {};
+class FormatVersion : public ConfigTest, public testing::WithParamInterface<StoredVersion> {};
 
-TEST_P(FormatVersion, UnversionedOrVersionOneStoresAreEmptied) {
-  if (GetParam().write_version) l::save_int("version", GetParam().version);
+TEST_P(FormatVersion, DecidesWhetherTheStoreIsReadAndKeepsACopyOfWhatIsNot) {
+  if (auto v = GetParam().version) {
+    if (auto* number = std::get_if<int>(&*v)) {
+      l::save_int("version", *number);
+    } else {
+      l::save_string("version", std::get<std::string>(*v));
+    }
+  }
   l::save_int("mode", 4);
   l::save_int("music", 2);
+  ASSERT_TRUE(l::prefs().write_to_disk());
+  const std::string written = read_text(store_path());
+  l::open_prefs(dir.path());
+
   Config cfg;
   cfg.load();
-  EXPECT_EQ(cfg.mode(), GetParam().wiped ? 1 : 4);
-  EXPECT_EQ(cfg.music, GetParam().wiped ? 0 : 2);
-  EXPECT_EQ(l::prefs().entries().empty(), GetParam().wiped);
-  EXPECT_EQ(logged("no current format version"), GetParam().wiped);
+  const bool read = GetParam().kept_as == nullptr;
+  EXPECT_EQ(cfg.mode(), read ? 4 : 1);
+  EXPECT_EQ(cfg.music, read ? 2 : 0);
+  if (*GetParam().logged) {
+    EXPECT_TRUE(logged(GetParam().logged)) << GetParam().logged;
+  } else {
+    EXPECT_TRUE(engine::log_lines().empty()) << engine::log_lines().front();
+  }
+  if (!read) {
+    EXPECT_EQ(read_text(store_path() + GetParam().kept_as), written) << "the copy is the store as it was";
+    EXPECT_TRUE(logged(std::string("kept as ") + store_path() + GetParam().kept_as));
+  }
+  ASSERT_TRUE(cfg.save());
+  if (!read) {
+    EXPECT_EQ(read_text(store_path() + GetParam().kept_as), written) << "the copy is never written to";
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FormatVersion,
-                         testing::Values(OldVersion{"no_version", false, 0, true}, OldVersion{"one", true, 1, true},
-                                         OldVersion{"two", true, 2, false}, OldVersion{"zero", true, 0, false},
-                                         OldVersion{"future", true, 3, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatVersion,
+    testing::Values(StoredVersion{"no_version", std::nullopt, ".old-1", "holds no format version"},
+                    StoredVersion{"one", 1, ".old-1", "older format version 1"},
+                    StoredVersion{"text", std::string("2"), ".damaged-1", "not a number"},
+                    StoredVersion{"newer", 3, ".newer-1", "written by a newer build (format version 3)"},
+                    StoredVersion{"two", 2, nullptr, ""},
+                    StoredVersion{"zero", 0, nullptr, "version=0 is not one the game wrote"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Values set before loading, with no store file yet (the command line's --pref): nothing to keep.
+TEST_F(ConfigTest, AnOlderFormatWithoutAFileIsEmptiedWithALogLine) {
+  l::save_int("version", 1);
+  l::save_int("mode", 4);
+  Config cfg;
+  cfg.load();
+  EXPECT_EQ(cfg.mode(), 1);
+  EXPECT_TRUE(logged("older format version 1; emptied"));
+}
 
 TEST_F(ConfigTest, StoredProfileThatDoesNotExistSelectsProfileZero) {
   l::save_int("version", 2);
@@ -415,7 +454,11 @@ TEST_P(FailedSave, KeepsThePreviousFileSaysWhyAndIsTriedAgain) {
   EXPECT_FALSE(cfg.save_if_due(10.5)) << "at most one attempt a second";
   EXPECT_EQ(lines_saying(why), 1u);
   EXPECT_FALSE(cfg.save_if_due(11.0)) << "still failing";
-  EXPECT_EQ(lines_saying(why), 2u);
+  EXPECT_EQ(lines_saying(why), 1u) << "a failure that recurs is told of once";
+  const auto summary = engine::repeat_summary();
+  ASSERT_EQ(summary.size(), 1u) << "and counted, for the line at exit";
+  EXPECT_NE(summary[0].find("Happened 1 more time this run: " + std::string(route().failure_said)), std::string::npos)
+      << summary[0];
 
   failure().mend(path());
   EXPECT_TRUE(cfg.save_if_due(12.0));

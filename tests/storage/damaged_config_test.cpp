@@ -90,7 +90,24 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"page_id_out_of_range", {{"p_count", 1}, {"p_0", 99}, {"curent_page", 99}}, "page", 1, "p_0=99"},
         DamagedCase{"progress_of_a_page_out_of_range_is_not_mixed_into_page_one",
                     {{"p_count", 2}, {"p_0", 1}, {"d_0", 4}, {"p_1", 0}, {"d_1", 9}}, "dot", 4, "p_1=0"},
-        DamagedCase{"current_page_out_of_range", {{"curent_page", -7}}, "page", 1, ""},
+        DamagedCase{"current_page_out_of_range", {{"curent_page", -7}}, "page", 1, "curent_page=-7"},
+        DamagedCase{"current_page_zero", {{"curent_page", 0}}, "page", 1, "curent_page=0"},
+        DamagedCase{"current_page_beyond_the_last", {{"curent_page", 26}}, "page", 1, "curent_page=26"},
+        DamagedCase{"current_page_last", {{"curent_page", 25}}, "page", 25, ""},
+        DamagedCase{"profile_count_zero_keeps_profile_zeros_progress",
+                    {{"u_count", 0}, {"p_count", 1}, {"p_0", 1}, {"d_0", 4}}, "dot", 4, "u_count=0"},
+        DamagedCase{"profile_count_zero_gives_the_dot_style_of_a_fresh_install", {{"u_count", 0}}, "dot_shape", 2,
+                    "u_count=0"},
+        DamagedCase{"profile_count_too_small_keeps_the_later_profiles", {{"u_count", 1}, {"u2_p_count", 0}}, "users",
+                    3, "u_count=1 leaves out stored records; reading 3"},
+        DamagedCase{"page_count_zero_keeps_the_pages", {{"p_count", 0}, {"p_0", 1}, {"d_0", 4}}, "dot", 4,
+                    "p_count=0 leaves out stored records; reading 1"},
+        DamagedCase{"repeated_page_ids_keep_the_first_record",
+                    {{"p_count", 3}, {"p_0", 1}, {"p_1", 1}, {"p_2", 1}, {"d_0", 4}}, "dot", 4,
+                    "p_2=1 repeats an earlier record, which is kept"},
+        DamagedCase{"repeated_page_id_whose_first_record_is_empty_reads_the_later",
+                    {{"p_count", 2}, {"p_0", 1}, {"p_1", 1}, {"d_1", 6}}, "dot", 6,
+                    "p_1=1 repeats an earlier record without progress"},
         DamagedCase{"dot_beyond_the_page", {{"p_count", 1}, {"p_0", 1}, {"d_0", 1000}}, "dot", 0, "d_0=1000"},
         DamagedCase{"negative_dot", {{"p_count", 1}, {"p_0", 1}, {"d_0", -2}}, "dot", 0, "d_0=-2"},
         DamagedCase{"negative_region_count", {{"p_count", 1}, {"p_0", 1}, {"m1c_0", -9}}, "regions", 0, "m1c_0=-9"},
@@ -112,6 +129,9 @@ TEST_F(StoreTest, TextWhereNumbersBelongGivesTheDefaults) {
   EXPECT_EQ(cfg.mode(), 1);
   EXPECT_EQ(cfg.user_count(), 1);
   EXPECT_EQ(cfg.user().name, "Player");
+  for (const char* said : {"mode is text where a number belongs; using 1", "u_count is text where a number belongs",
+                           "id is a number where text belongs; using \"Player\""})
+    EXPECT_TRUE(logged(said)) << said;
 }
 
 TEST_F(StoreTest, AnUnreadableStoreFileStartsAsAFreshInstall) {

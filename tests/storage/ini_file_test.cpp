@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/files/files.h"
 #include "tests/storage/store_fixture.h"
 #include "tests/support/text_files.h"
 
@@ -122,10 +123,11 @@ TEST_F(IniFileTest, SaveCreatesTheSubFolderAndRoundTrips) {
 
 TEST_F(IniFileTest, FailedSaveIsLoggedAndKeepsTheOldFile) {
   write_text(dir.file("state/state.ini"), "old=1\n");
-  std::filesystem::create_directory(dir.file("state/state.ini.tmp"));
+  engine::files::simulate_write_failure({{engine::files::WriteStep::create, EROFS}});
   IniFile ini;
   ini.set("new", 2);
   EXPECT_FALSE(ini.save("state/state"));
+  engine::files::simulate_write_failure(std::nullopt);
   EXPECT_TRUE(logged("Impossible to save file: state/state.ini"));
   EXPECT_TRUE(logged("warning: "));
   EXPECT_EQ(read_text(dir.file("state/state.ini")), "old=1\n");
