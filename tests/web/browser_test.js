@@ -17,6 +17,7 @@ const { spawn } = require('child_process');
 
 const repo = path.resolve(__dirname, '../..');
 const webBuild = path.resolve(process.env.DOTS_WEB_BUILD || path.join(repo, 'build-web'));
+const site = path.join(webBuild, 'site');
 const chromiumPath = process.env.DOTS_CHROMIUM || '/usr/bin/chromium';
 const SKIPPED = 77;
 
@@ -24,8 +25,8 @@ function skip(why) {
   console.log(`browser tests skipped: ${why}`);
   process.exit(SKIPPED);
 }
-if (!fs.existsSync(path.join(webBuild, 'index.html')) || !fs.existsSync(path.join(webBuild, 'dots.wasm')))
-  skip(`no browser build in ${webBuild} (make web builds it)`);
+if (!fs.existsSync(path.join(site, 'index.html')) || !fs.existsSync(path.join(site, 'dots.wasm')))
+  skip(`no browser site in ${site} (make web builds it)`);
 if (!fs.existsSync(chromiumPath)) skip(`no browser at ${chromiumPath}`);
 let chromium;
 try {
@@ -43,7 +44,7 @@ const TIMEOUT = 30000;
 let server, url, browser;
 
 before(async () => {
-  ({ server, url } = await serve(webBuild));
+  ({ server, url } = await serve(site));
   browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args: browserArgs });
 });
 
