@@ -140,6 +140,14 @@ async function assertDrawn(page, what) {
   return picture;
 }
 
+// Screenshots for people to look at, when DOTS_WEB_SCREENSHOTS names a folder for them.
+const screenshots = process.env.DOTS_WEB_SCREENSHOTS;
+async function shoot(page, name) {
+  if (!screenshots) return;
+  fs.mkdirSync(screenshots, { recursive: true });
+  await page.screenshot({ path: path.join(screenshots, `${name}.png`) });
+}
+
 function hook(page, name, ...args) {
   return page.evaluate(([n, a]) => Module.ccall(n, 'string', a.map(() => 'string'), a), [name, args]);
 }
@@ -268,6 +276,188 @@ test('the page loads with nothing missing and the first frames draw the game', {
   assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('loading')).pointerEvents), 'none',
                'the progress bar is put away at the first frame');
   assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the game\'s log lines are information, not warnings', { timeout: TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (m) => { if (m.text().startsWith('web: ')) lines.push(m.type()); });
+  await page.goto(url);
+  await waitForFrame(page, 1);
+  assert.ok(lines.length > 0, 'the game logs as it starts');
+  assert.deepEqual([...new Set(lines)], ['info']);
+  await context.close();
+});
+
+test('the loading screen and a phone held upright look right', { timeout: TIMEOUT }, async () => {
+  // The loading screen, held while the largest bundle is on its way.
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await context.route('**/assets/builtin.bndl', async (route) => { await held; await route.continue(); });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => document.getElementById('loading-fill').style.width !== '0px' &&
+                             document.getElementById('loading-fill').style.width !== '', null, { timeout: TIMEOUT });
+  assert.equal(await page.locator('#loading-text').textContent(), 'Getting the pictures ready\u2026');
+  await shoot(page, 'loading');
+  release();
+  await waitForFrame(page, 1);
+  await context.close();
+
+  const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true,
+                                           isMobile: true });
+  await phone.addInitScript(watchForFirstPicture);
+  const { page: upright } = await openGame(phone);
+  await upright.waitForFunction(() => window.firstPictureAt, null, { timeout: TIMEOUT });
+  assert.deepEqual(Object.values(await assertDrawn(upright, 'upright')).slice(0, 2), [1170, 2532]);
+  await upright.waitForTimeout(500);
+  await shoot(upright, 'phone-portrait');
+  await phone.close();
+});
+
+// What can go wrong on the way to the first frame. Each shows one plain sentence with a button,
+// never a developer's message, and the button starts the game once the network is back.
+const brokenDownloads = {
+  'a page bundle cut short with status 200': {
+    pattern: '**/assets/page01.bndl',
+    spoil: async (route) => {
+      const body = await (await route.fetch()).body();
+      await route.fulfill({ status: 200, contentType: 'application/octet-stream', body: body.subarray(0, body.length >> 1) });
+    },
+  },
+  'a bundle whose bytes changed on the way': {
+    pattern: '**/assets/app.bndl',
+    spoil: async (route) => {
+      const body = Buffer.from(await (await route.fetch()).body());
+      body[body.length >> 1] ^= 0xff;
+      await route.fulfill({ status: 200, contentType: 'application/octet-stream', body });
+    },
+  },
+  'a program file lost in the network': { pattern: '**/dots.wasm', spoil: (route) => route.abort('failed') },
+  'a program file not found': {
+    pattern: '**/dots.wasm',
+    spoil: (route) => route.fulfill({ status: 404, contentType: 'text/plain', body: 'not found' }),
+  },
+  'the program\'s script lost in the network': { pattern: '**/dots.js', spoil: (route) => route.abort('failed') },
+};
+
+for (const [what, { pattern, spoil }] of Object.entries(brokenDownloads)) {
+  test(`${what} shows the message, and trying again once the network is back starts the game`,
+       { timeout: 2 * TIMEOUT }, async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    await context.route(pattern, spoil);
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(url);
+    await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed'), null,
+                               { timeout: 2 * TIMEOUT });
+    assert.equal(await page.locator('#loading-text').textContent(),
+                 'The game could not be loaded. Please check the connection and try again.');
+    assert.ok(await page.locator('#loading-retry').isVisible(), 'the button to try again is shown');
+    assert.equal(await presentedFrames(page), 0, 'the game did not start on what it had');
+    assert.deepEqual(errors, [], 'nothing escaped as an uncaught error');
+    if (what.includes('not found')) await shoot(page, 'failure');
+
+    await context.unroute(pattern);
+    await page.locator('#loading-retry').click();
+    await waitForFrame(page, 1);
+    await assertDrawn(page, 'after trying again');
+    await context.close();
+  });
+}
+
+// The offline worker, once active, serves the whole build from its cache.
+async function waitForOfflineWorker(page) {
+  await page.waitForFunction(() => navigator.serviceWorker.controller && navigator.serviceWorker.controller.state === 'activated',
+                             null, { timeout: 2 * TIMEOUT });
+}
+
+function cacheNames(page) {
+  return page.evaluate(() => caches.keys());
+}
+
+test('the game can be installed: the manifest parses, its icons exist and the offline worker is active',
+     { timeout: 2 * TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  const { page } = await openGame(context);
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="manifest"]');
+    const text = await (await fetch(link.href)).text();
+    return { text, base: link.href };
+  });
+  const parsed = JSON.parse(manifest.text);
+  assert.equal(parsed.name, 'Dots');
+  assert.equal(parsed.display, 'standalone');
+  assert.equal(new URL(parsed.start_url, manifest.base).href, url);
+  assert.ok(parsed.icons.some((i) => i.sizes === '512x512') && parsed.icons.some((i) => i.sizes === '192x192'),
+            'icons for the home screen and the splash screen');
+  for (const icon of parsed.icons) {
+    const size = await page.evaluate((src) => new Promise((resolve) => {
+      const image = new Image();
+      image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}`);
+      image.onerror = () => resolve('missing');
+      image.src = src;
+    }), new URL(icon.src, manifest.base).href);
+    assert.notEqual(size, 'missing', `${icon.src} exists`);
+    if (icon.sizes !== 'any') assert.equal(size, icon.sizes, `${icon.src} has the size it says`);
+  }
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await waitForOfflineWorker(page);
+  await context.close();
+});
+
+test('after the first visit the game starts with nothing from the network, and plays with none',
+     { timeout: 3 * TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+  const { page } = await openGame(context);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await waitForFrame(page, 1);
+  await waitForOfflineWorker(page);
+  const version = JSON.parse(fs.readFileSync(path.join(site, 'assets/bundles.json'), 'utf8')).version;
+  assert.deepEqual(await cacheNames(page), [`dots-${version}`], 'one cache, of this build');
+
+  const before = await writeBacks(page);
+  await slides.mouse(page, await firstDots(page));
+  await waitForSavedDot(page, 3);
+  await waitForWriteBacks(page, before);
+
+  await context.setOffline(true);
+  const fromNetwork = [];
+  page.on('requestfinished', async (r) => {
+    const response = await r.response();
+    if (response && !response.fromServiceWorker()) fromNetwork.push(r.url());
+  });
+  await page.reload();
+  await waitForFrame(page, 1);
+  await assertDrawn(page, 'offline');
+  assert.equal(await lastJoined(page), 3, 'the offline page knows the dots joined');
+  assert.deepEqual(fromNetwork, [], 'everything came from the cache');
+  await slides.mouse(page, await firstDots(page));  // and it plays
+  await context.close();
+});
+
+test('a new build replaces the cache of the old one in one step', { timeout: 3 * TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  const { page } = await openGame(context);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+  const version = JSON.parse(fs.readFileSync(path.join(site, 'assets/bundles.json'), 'utf8')).version;
+  await context.route('**/sw.js', (route) => route.fulfill({ status: 200, contentType: 'text/javascript',
+                                                              body: worker.replace(version, 'next-build') }));
+  await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+  await page.waitForFunction(() => caches.keys().then((k) => k.join()), null, { timeout: TIMEOUT });
+  for (let waited = 0; waited < 2 * TIMEOUT; waited += 100) {
+    const names = await cacheNames(page);
+    if (names.length === 1 && names[0] === 'dots-next-build') break;
+    await page.waitForTimeout(100);
+  }
+  assert.deepEqual(await cacheNames(page), ['dots-next-build']);
   await context.close();
 });
 
@@ -424,22 +614,62 @@ for (const [how, refuse] of Object.entries(refusedDatabases)) {
   });
 }
 
-test('the Back key quits: the game saves, stops, and leaves its last frame', { timeout: TIMEOUT }, async () => {
+test('Back saves and shows the overlay, the sound stops and the game stands still, and a tap plays on',
+     { timeout: TIMEOUT }, async () => {
   const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
-  const { page, log } = await openGame(context);
+  const { page, log, problems } = await openGame(context);
+  await page.mouse.click(5, 5);  // the first click lets the sound start
+  await page.waitForFunction(() => AL.currentCtx && AL.currentCtx.audioCtx.state === 'running', null, { timeout: TIMEOUT });
   await page.keyboard.press('Escape');
-  await waitForLine(page, log, 'web: the game has quit');
-  assert.ok(log.some((line) => line.includes('web: the game has quit')), 'the game says it has quit');
+  await page.waitForFunction(() => document.getElementById('stepped-back').classList.contains('shown'), null,
+                             { timeout: TIMEOUT });
+  assert.equal(await page.locator('#stepped-back-text').textContent(), 'Tap to play again');
   await waitForWritesSettled(page);
   const saved = await storedPrefs(page);
+  await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'suspended', null, { timeout: TIMEOUT });
+  await shoot(page, 'back-overlay');
+
   const frames = await presentedFrames(page);
+  await page.keyboard.press('Escape');  // pressed again under the overlay: it must not reach the game
+  await browserFrames(page, 20);
+  assert.equal(await presentedFrames(page), frames, 'no frames while the overlay is shown');
+
+  await page.mouse.click(320, 180);
+  await page.waitForFunction(() => !document.getElementById('stepped-back').classList.contains('shown'), null,
+                             { timeout: TIMEOUT });
+  await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'running', null, { timeout: TIMEOUT });
   await page.setViewportSize({ width: 600, height: 360 });
-  await browserFrames(page, 20);  // a running game would have drawn the new size in the first of them
-  assert.equal(await presentedFrames(page), frames, 'no frames after quitting');
-  await assertDrawn(page, 'after quitting');
+  await waitForFrame(page, frames + 1);
+  await assertDrawn(page, 'playing again');
+  assert.ok(log.some((line) => line.includes('web: playing again')), 'the game says it plays again');
+  assert.ok(!log.some((line) => line.includes('web: the game has quit')), 'the game did not quit');
+  assert.deepEqual(problems, []);
+
   await page.reload();
   await waitForFrame(page, 1);
-  assert.deepEqual(await storedPrefs(page), saved, 'what the game held when it quit is what it reads back');
+  assert.deepEqual(await storedPrefs(page), saved, 'what the game held when Back was pressed is what it reads back');
+  await context.close();
+});
+
+test('the overlay after Back speaks the game\'s language', { timeout: TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 }, locale: 'ru-RU' });
+  const { page } = await openGame(context);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => document.getElementById('stepped-back').classList.contains('shown'), null,
+                             { timeout: TIMEOUT });
+  assert.equal(await page.locator('#stepped-back-text').textContent(), 'Нажми, чтобы играть снова');
+  await context.close();
+});
+
+test('a hidden page plays no sound, and the sound comes back with the page', { timeout: TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  const { page } = await openGame(context);
+  await page.mouse.click(5, 5);
+  await page.waitForFunction(() => AL.currentCtx && AL.currentCtx.audioCtx.state === 'running', null, { timeout: TIMEOUT });
+  await setVisibility(page, 'hidden');
+  await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'suspended', null, { timeout: TIMEOUT });
+  await setVisibility(page, 'visible');
+  await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'running', null, { timeout: TIMEOUT });
   await context.close();
 });
 
