@@ -74,7 +74,6 @@
     overlay.classList.remove('done');
     overlay.classList.add('failed');
     text.textContent = sentence;
-    retry.focus();
   }
   retry.addEventListener('click', function () { location.reload(); });
 

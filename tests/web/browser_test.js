@@ -422,11 +422,6 @@ test('after the first visit the game starts with nothing from the network, and p
   const version = JSON.parse(fs.readFileSync(path.join(site, 'assets/bundles.json'), 'utf8')).version;
   assert.deepEqual(await cacheNames(page), [`dots-${version}`], 'one cache, of this build');
 
-  const before = await writeBacks(page);
-  await slides.mouse(page, await firstDots(page));
-  await waitForSavedDot(page, 3);
-  await waitForWriteBacks(page, before);
-
   await context.setOffline(true);
   const fromNetwork = [];
   page.on('requestfinished', async (r) => {
@@ -436,29 +431,46 @@ test('after the first visit the game starts with nothing from the network, and p
   await page.reload();
   await waitForFrame(page, 1);
   await assertDrawn(page, 'offline');
-  assert.equal(await lastJoined(page), 3, 'the offline page knows the dots joined');
   assert.deepEqual(fromNetwork, [], 'everything came from the cache');
-  await slides.mouse(page, await firstDots(page));  // and it plays
+
+  const before = await writeBacks(page);
+  await slides.mouse(page, await firstDots(page));
+  await waitForSavedDot(page, 3);
+  await waitForWriteBacks(page, before);
+  await page.reload();
+  await waitForFrame(page, 1);
+  assert.equal(await lastJoined(page), 3, 'the dots joined offline are kept');
+  assert.deepEqual(fromNetwork, [], 'still nothing from the network');
   await context.close();
 });
 
 test('a new build replaces the cache of the old one in one step', { timeout: 3 * TIMEOUT }, async () => {
-  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
-  const { page } = await openGame(context);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
-  const version = JSON.parse(fs.readFileSync(path.join(site, 'assets/bundles.json'), 'utf8')).version;
-  await context.route('**/sw.js', (route) => route.fulfill({ status: 200, contentType: 'text/javascript',
-                                                              body: worker.replace(version, 'next-build') }));
-  await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-  await page.waitForFunction(() => caches.keys().then((k) => k.join()), null, { timeout: TIMEOUT });
-  for (let waited = 0; waited < 2 * TIMEOUT; waited += 100) {
-    const names = await cacheNames(page);
-    if (names.length === 1 && names[0] === 'dots-next-build') break;
-    await page.waitForTimeout(100);
+  // A site of its own (the same files, linked), whose offline worker becomes the next build's.
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'dots-site-'));
+  fs.cpSync(site, copy, { recursive: true, filter: (from) => !from.endsWith('sw.js.gz') });
+  const { server: copyServer, url: copyUrl } = await serve(copy);
+  try {
+    const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+    const { page } = await openGame(context, copyUrl);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const version = JSON.parse(fs.readFileSync(path.join(site, 'assets/bundles.json'), 'utf8')).version;
+    for (let waited = 0; waited < TIMEOUT && (await cacheNames(page)).length === 0; waited += 100) await page.waitForTimeout(100);
+    assert.deepEqual(await cacheNames(page), [`dots-${version}`]);
+
+    const worker = path.join(copy, 'sw.js');
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(version, 'next-build'));
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    for (let waited = 0; waited < 2 * TIMEOUT; waited += 100) {
+      const names = await cacheNames(page);
+      if (names.length === 1 && names[0] === 'dots-next-build') break;
+      await page.waitForTimeout(100);
+    }
+    assert.deepEqual(await cacheNames(page), ['dots-next-build'], 'the old build\'s cache is gone with it');
+    await context.close();
+  } finally {
+    copyServer.close();
+    fs.rmSync(copy, { recursive: true, force: true });
   }
-  assert.deepEqual(await cacheNames(page), ['dots-next-build']);
-  await context.close();
 });
 
 test('the canvas follows the window and the pixel ratio, and a hidden canvas keeps its size', { timeout: TIMEOUT },
