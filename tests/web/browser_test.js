@@ -770,13 +770,14 @@ test('a game pad connects, takes over the input and steers the brush', { timeout
 for (const [input, slide] of Object.entries(slides)) {
   test(`a scripted ${input} joins the first dots of page 1, and a reload keeps them`, { timeout: 2 * TIMEOUT }, async () => {
     const context = await browser.newContext({ viewport: { width: 960, height: 540 }, hasTouch: input === 'touch' });
-    const { page } = await openGame(context);
+    const { page, log } = await openGame(context);
     const before = await writeBacks(page);
     await slide(page, await firstDots(page));
 
     // The game saves shortly after a change; then the save goes to IndexedDB.
     await waitForSavedDot(page, 3);
     assert.equal(await lastJoined(page), 3, 'three dots joined and saved');
+    assert.ok(!log.some((line) => line.startsWith('click')), 'the release build keeps its taps out of the console');
     await waitForWriteBacks(page, before);
 
     await page.reload();
