@@ -15,11 +15,14 @@
 #include "engine/host/web/web_page.h"
 #include "engine/host/web/web_storage.h"
 #include "engine/render/change_counter.h"
+#include "engine/resources/bundle_arrival.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_dump.h"
 #include "program/run_loop.h"
 #include "program/screen_point.h"
 #include "lifecycle/boot.h"
+#include "puzzle/page_loader.h"
+#include "shared_state/appg_state.h"
 #include "storage/share_config.h"
 
 namespace {
@@ -112,6 +115,8 @@ int main() {
   dev.tv = false;
   dev.data_dir = data_folder;
   dev.assets_dir = assets_folder;
+  // The page fetches the music and the other pages while the game runs.
+  engine::set_bundle_arrival(engine::web::bundle_still_arriving);
   // The configuration loads at boot, so the game starts once the saved files are back; the
   // browser reads them while the canvas is made ready below.
   engine::web::open_browser_storage(data_folder, [](bool) {
@@ -159,6 +164,11 @@ DOTS_PAGE_EXPORT const char* dots_debug_point(const char* path) {
                            ", \"width\": " + std::to_string(dev.width) + ", \"height\": " + std::to_string(dev.height) + "}"
                      : "null";
   return hook_answer().c_str();
+}
+
+// Opens page `number` as the pages menu does.
+DOTS_PAGE_EXPORT void dots_debug_open_page(int number) {
+  if (PageLoader* loader = appg_state::page.get()) loader->load(number);
 }
 
 // The preferences store as JSON, as --dump-prefs writes it.

@@ -1,10 +1,11 @@
 // Starts the game on this page. assets/bundles.json lists the program (dots.js, dots.wasm) and the
 // bundles with their sizes and SHA-256 digests; every file is fetched with a time limit, retried a
-// few times, and checked against its listing before it is used. The bundles go into the program's
-// file system under /assets before the program's main() runs, and the progress bar follows them.
-// The bar fades out at the first frame the game draws. A file that cannot be had shows one plain
-// sentence and a button that tries again. After the first frame the offline worker (sw.js) is
-// installed, which keeps this build for the next visits and for playing with no network.
+// few times, and checked against its listing before it is used. The bundles of the first screen go
+// into the program's file system under /assets before the program's main() runs, and the progress
+// bar follows them; it fades out at the first frame the game draws. The other bundles follow in
+// the background. A file that cannot be had shows one plain sentence and a button that tries
+// again. Once every bundle is there the offline worker (sw.js) is installed, which keeps this
+// build for the next visits and for playing with no network.
 (function () {
   'use strict';
 
@@ -164,10 +165,33 @@
 
   // --- the start ------------------------------------------------------------------------------
 
+  // The page bundle the game showed last, fetched with the first ones next time.
+  var lastPageKey = 'dots-last-page-bundle';
+  function rememberedPage() {
+    try { return localStorage.getItem(lastPageKey); } catch (e) { return null; }
+  }
+  function rememberPage(name) {
+    try { localStorage.setItem(lastPageKey, name); } catch (e) { /* private windows may refuse */ }
+  }
+  var pageNumber = function (name) { var m = /^page(\d+)\.bndl$/.exec(name); return m ? Number(m[1]) : null; };
+
+  // Before the first frame: the program, the built-in and application bundles and the page last
+  // shown (the first page on a first visit). Then, in the background: the music, and the other
+  // pages nearest that page first. A bundle the game asks for meanwhile goes to the front.
+  var later = [];
+  var arrivals = {};  // name -> 'coming', 'wanted' (the game waits for it), or the failure
   var listing = fetchListing();
   var files = listing.then(function (list) {
+    var pages = list.bundles.map(function (b) { return b.name; }).filter(function (n) { return pageNumber(n) !== null; });
+    var firstPage = pages.indexOf(rememberedPage()) >= 0 ? rememberedPage() : pages[0];
+    var firstNames = ['builtin.bndl', 'app.bndl', firstPage];
     var entries = list.program.map(function (p) { return { name: p.name, url: p.name, size: p.size, sha256: p.sha256 }; })
-      .concat(list.bundles.map(function (b) { return { name: b.name, url: 'assets/' + b.name, size: b.size, sha256: b.sha256, bundle: true }; }));
+      .concat(list.bundles.filter(function (b) { return firstNames.indexOf(b.name) >= 0; }).map(bundleEntry));
+    later = list.bundles.filter(function (b) { return firstNames.indexOf(b.name) < 0; }).map(bundleEntry);
+    var distance = function (b) { return pageNumber(b.name) === null ? -1 : Math.abs(pageNumber(b.name) - pageNumber(firstPage)); };
+    later.sort(function (a, b) { return distance(a) - distance(b); });
+    later.forEach(function (b) { arrivals[b.name] = 'coming'; });
+
     var total = entries.reduce(function (sum, e) { return sum + e.size; }, 0) || 1;
     var received = entries.map(function () { return 0; });
     var fetched = {};
@@ -193,6 +217,51 @@
     loaded.bundles.catch(function () {});  // reported above, by the bundle that failed
     return loaded;
   });
+
+  function bundleEntry(b) { return { name: b.name, url: 'assets/' + b.name, size: b.size, sha256: b.sha256, bundle: true }; }
+
+  // The background fetches, a few side by side so that none waits long behind another.
+  var backgroundFetches = 2;
+  function fetchLater() {
+    var running = 0;
+    function next() {
+      if (!later.length) {
+        if (!running && timings.allBundlesArrived === undefined) {
+          timings.allBundlesArrived = performance.now();
+          installOfflineWorker();
+        }
+        return;
+      }
+      var entry = later.shift();
+      running++;
+      fetchListed(entry, function () {}).then(function (bytes) {
+        Module.FS.writeFile('/assets/' + entry.name, bytes, { canOwn: true });
+        delete arrivals[entry.name];
+      }, function (e) {
+        // A bundle that cannot be had: the game waits for it, behind the message, once it wants it.
+        if (arrivals[entry.name] === 'wanted') failedToLoad(e);
+        arrivals[entry.name] = e;
+      }).then(function () {
+        running--;
+        next();
+      });
+    }
+    for (var i = 0; i < backgroundFetches; ++i) next();
+  }
+
+  // The game asks while it waits for a bundle: what it wants is fetched next.
+  function bundleStillArriving(name) {
+    if (pageNumber(name) !== null) rememberPage(name);
+    var state = arrivals[name];
+    if (state === undefined) return false;
+    if (state instanceof Error) failedToLoad(state);
+    if (state === 'coming') {
+      arrivals[name] = 'wanted';
+      var at = later.findIndex(function (b) { return b.name === name; });
+      if (at > 0) later.unshift(later.splice(at, 1)[0]);
+    }
+    return true;
+  }
 
   function failedToLoad(e) { fail(pageWords.cannotLoad, e && e.message ? e.message : String(e)); }
   files.catch(failedToLoad);
@@ -270,8 +339,9 @@
       if (frames !== 1) return;
       timings.firstFrame = performance.now();
       overlay.classList.add('done');
-      installOfflineWorker();
+      fetchLater();
     },
+    bundleStillArriving: bundleStillArriving,
     onSteppedBack: function (languageSlot) {
       var language = words[languageSlots[languageSlot]] || words.en;
       steppedBackText.textContent = language.playAgain;

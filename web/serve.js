@@ -40,7 +40,14 @@ function serve(folder, port = 0) {
       return;
     }
     const send = (sent, stat, compressed) => {
+      // A browser that holds this very file already gets a short answer (as from any static host).
+      const tag = `"${stat.size}-${Math.floor(stat.mtimeMs)}${compressed ? '-gz' : ''}"`;
+      if (request.headers['if-none-match'] === tag) {
+        response.writeHead(304, { 'ETag': tag, 'Cache-Control': 'no-cache', 'Vary': 'Accept-Encoding' }).end();
+        return;
+      }
       response.writeHead(200, {
+        'ETag': tag,
         'Content-Type': types[path.extname(file)] || 'application/octet-stream',
         'Content-Length': stat.size,
         'Cache-Control': 'no-cache',

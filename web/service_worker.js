@@ -8,9 +8,10 @@ const files = @DOTS_SITE_FILES@;
 const cacheName = 'dots-' + version;
 
 self.addEventListener('install', (event) => {
-  // Straight from the server (not the browser's HTTP cache): every file of this build or none.
+  // Every file of this build or none, each checked with the server (the page has just fetched
+  // most of them, so the server's answer is short).
   event.waitUntil(caches.open(cacheName)
-    .then((cache) => cache.addAll(files.map((f) => new Request(f, { cache: 'reload' }))))
+    .then((cache) => cache.addAll(files.map((f) => new Request(f, { cache: 'no-cache' }))))
     .then(() => self.skipWaiting()));
 });
 

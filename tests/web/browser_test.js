@@ -1,12 +1,15 @@
-// The browser build in Debian's Chromium, headless: the page loads and draws, follows the window,
+// The browser build in Debian's Chromium, headless: the page loads and draws its first screen before
+// the other bundles have arrived, checks every file it fetches and says so plainly when one fails,
+// keeps playing offline from its own cache once visited, can be installed, follows the window,
 // keeps its saves in IndexedDB through reloads and a killed browser, starts and plays without a
-// database (its saves then last for the visit), quits on the Back key, gets its WebGL context
-// back, starts its sound at the first click, reads a game pad, and a scripted mouse and finger
-// join the first dots of page 1.
+// database (its saves then last for the visit), shows a "tap to play again" overlay on the Back key,
+// keeps its sound silent while hidden, gets its WebGL context back, starts its sound at the first
+// click, reads a game pad, and a scripted mouse and finger join the first dots of page 1.
 //
 //   node tests/web/browser_test.js        (CTest runs it; exit status 77 = skipped)
-// DOTS_WEB_BUILD names the browser build (default build-web beside the sources), DOTS_CHROMIUM the
-// browser (default /usr/bin/chromium).
+// DOTS_WEB_BUILD names the browser build (default build-web beside the sources; its site is in
+// site/), DOTS_CHROMIUM the browser (default /usr/bin/chromium); DOTS_WEB_SCREENSHOTS a folder for
+// the screenshots of the loading screen, a failure, the Back overlay and a phone held upright.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -294,9 +297,7 @@ test('the game\'s log lines are information, not warnings', { timeout: TIMEOUT }
 test('the loading screen and a phone held upright look right', { timeout: TIMEOUT }, async () => {
   // The loading screen, held while the largest bundle is on its way.
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  await context.route('**/assets/builtin.bndl', async (route) => { await held; await route.continue(); });
+  const release = await holdRequests(context, '**/assets/builtin.bndl');
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => document.getElementById('loading-fill').style.width !== '0px' &&
@@ -316,6 +317,53 @@ test('the loading screen and a phone held upright look right', { timeout: TIMEOU
   await upright.waitForTimeout(500);
   await shoot(upright, 'phone-portrait');
   await phone.close();
+});
+
+// Holds the requests for `pattern` in `context` until the returned function is called.
+async function holdRequests(context, pattern) {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await context.route(pattern, async (route) => { await held; await route.continue(); });
+  return release;
+}
+
+function bundleInPlace(page, name) {
+  return page.evaluate((n) => Module.FS.analyzePath(`/assets/${n}`).exists, name);
+}
+
+test('the first frame comes before the music and the other pages, which follow in the background',
+     { timeout: 2 * TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  const release = await holdRequests(context, /\/assets\/(music|page02)\.bndl$/);
+  const { page } = await openGame(context);
+  await assertDrawn(page, 'the first frame');
+  assert.deepEqual([await bundleInPlace(page, 'page01.bndl'), await bundleInPlace(page, 'page02.bndl'),
+                    await bundleInPlace(page, 'music.bndl')], [true, false, false]);
+  release();
+  await page.waitForFunction(() => window.dotsTimings.allBundlesArrived, null, { timeout: TIMEOUT });
+  const listing = JSON.parse(fs.readFileSync(path.join(site, 'assets/bundles.json'), 'utf8'));
+  for (const b of listing.bundles) assert.ok(await bundleInPlace(page, b.name), `${b.name} arrived`);
+  await context.close();
+});
+
+test('a page chosen before its bundle has arrived waits for it and then appears', { timeout: 2 * TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  const release = await holdRequests(context, '**/assets/page03.bndl');
+  const { page, log } = await openGame(context);
+  const firstPageDot = await objectOnPage(page, 'level/1');
+  await page.evaluate(() => Module.ccall('dots_debug_open_page', null, ['number'], [3]));
+  await waitForGameFrames(page, 30);
+  assert.ok(!(await bundleInPlace(page, 'page03.bndl')), 'the bundle is still on its way');
+  assert.ok(!log.some((line) => line.includes('stays empty')), 'the game waits instead of showing an empty page');
+  release();
+  await page.waitForFunction((before) => {
+    const at = JSON.parse(Module.ccall('dots_debug_point', 'string', ['string'], ['level/1']));
+    return at && (at.x !== before.x || at.y !== before.y);
+  }, JSON.parse(await hook(page, 'dots_debug_point', 'level/1')), { timeout: TIMEOUT });
+  assert.ok(firstPageDot, 'page 1 had its dots');
+  await assertDrawn(page, 'page 3');
+  assert.ok(!log.some((line) => line.includes('stays empty')));
+  await context.close();
 });
 
 // What can go wrong on the way to the first frame. Each shows one plain sentence with a button,
