@@ -366,6 +366,18 @@ test('a page chosen before its bundle has arrived waits for it and then appears'
   await context.close();
 });
 
+test('a page whose bundle cannot be had shows the message instead of an empty page', { timeout: 2 * TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  await context.route('**/assets/page03.bndl', (route) => route.abort('failed'));
+  const { page, log } = await openGame(context);
+  await page.evaluate(() => Module.ccall('dots_debug_open_page', null, ['number'], [3]));
+  await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed'), null,
+                             { timeout: TIMEOUT });
+  assert.ok(await page.locator('#loading-retry').isVisible(), 'the button to try again is shown');
+  assert.ok(!log.some((line) => line.includes('stays empty')), 'no empty page');
+  await context.close();
+});
+
 // What can go wrong on the way to the first frame. Each shows one plain sentence with a button,
 // never a developer's message, and the button starts the game once the network is back.
 const brokenDownloads = {
