@@ -1,6 +1,6 @@
 // `dots` in a web browser: the game on the page's canvas, its data folder in the browser's
-// IndexedDB, frames called by the browser. The page (web/index.html) has put the bundles into
-// /assets before this runs.
+// IndexedDB, frames called by the browser. The page (web/loader.js) has put the first screen's
+// bundles into /assets before this runs; the others arrive there while the game runs.
 #include <memory>
 #include <string>
 #include <vector>
