@@ -6,8 +6,10 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
 #include "puzzle/page_loader.h"
+#include "play_ui/create_buttons.h"
 #include "play_ui/create_colors.h"
 #include "play_ui/create_cursor.h"
+#include "play_ui/page_reload.h"
 #include "lifecycle/assets_loader.h"
 #include "toolkit/builders/builders.h"
 
@@ -137,12 +139,16 @@ void app::create_game() {
   engine::Object& root = object();
 
   l::addObj(root, "cursor").add<CreateCursor>();
+  l::addObj(root, "buttons").add<CreateButtons>();
   CreateColors& colors = l::addObj(root, "colors-left").add<CreateColors>();
   colors.colors_right = l::addObj(root, "colors-right").handle();
 
   engine::Object& level = l::addObj(root, "level", level_position.x, level_position.y, level_position.z, 0, 180, 0);
   PageLoader& loader = level.add<PageLoader>();
   page = loader.handle<PageLoader>();
+  play_ui::page_reload() = [] {
+    if (PageLoader* p = page.get()) p->load(-1);
+  };
 
   engine::Object& fon = l::addObj(root, "fon");
   l::addCol(fon, "fon");
