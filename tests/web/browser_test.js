@@ -430,6 +430,23 @@ for (const [what, { pattern, spoil }] of Object.entries(brokenDownloads)) {
   });
 }
 
+test('a request that stalls is given up after a while and shows the message', { timeout: 2 * TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  await context.route('**/dots.wasm', () => {});  // never answered
+  const page = await context.newPage();
+  await page.clock.install();  // the page's clock, moved on below instead of waited for
+  await page.goto(url);
+  const failed = () => page.evaluate(() => document.getElementById('loading').classList.contains('failed'));
+  for (let step = 0; step < 20 && !(await failed()); ++step) {
+    await page.clock.runFor(5000);
+    await page.waitForTimeout(50);
+  }
+  assert.ok(await failed(), 'the message is shown');
+  assert.equal(await page.locator('#loading-text').textContent(),
+               'The game could not be loaded. Please check the connection and try again.');
+  await context.close();
+});
+
 // The offline worker, once active, serves the whole build from its cache.
 async function waitForOfflineWorker(page) {
   await page.waitForFunction(() => navigator.serviceWorker.controller && navigator.serviceWorker.controller.state === 'activated',
