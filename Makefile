@@ -43,9 +43,9 @@ web: build
 	  > $(BUILD_WEB).configure.log || (cat $(BUILD_WEB).configure.log; exit 1)
 	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD_WEB) -j $(JOBS)
 
-# Serves the browser build on this machine only and prints its address.
+# Serves the browser build's site on this machine only and prints its address.
 serve: web
-	@node web/serve.js $(BUILD_WEB) $(PORT)
+	@node web/serve.js $(BUILD_WEB)/site $(PORT)
 
 bench: build
 	@bash scripts/bench.sh $(BUILD)

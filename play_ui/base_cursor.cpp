@@ -100,11 +100,11 @@ void BaseCursor::steer_and_click(const engine::Controller& pad) {
       engine::Object& target = *hit->object;
       target.send(msg_cursor_over);
       if (down) {
-        engine::log_line("click");
+        engine::log_detail("click");
         target.send(msg_cursor_down);
       }
       if (up) {
-        engine::log_line("click up");
+        engine::log_detail("click up");
         target.send(msg_cursor_up);
       }
     }

@@ -1,10 +1,12 @@
 // `dots` in a web browser: the game on the page's canvas, its data folder in the browser's
-// IndexedDB, frames called by the browser. The page (web/index.html) has put the bundles into
-// /assets before this runs.
+// IndexedDB, frames called by the browser. The page (web/loader.js) has put the first screen's
+// bundles into /assets before this runs; the others arrive there while the game runs.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_output.h"
+#include "engine/core/app_control.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/host/openal/openal_audio.h"
@@ -12,12 +14,17 @@
 #include "engine/host/web/web_host.h"
 #include "engine/host/web/web_page.h"
 #include "engine/host/web/web_storage.h"
+#include "engine/render/change_counter.h"
+#include "engine/resources/bundle_arrival.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_dump.h"
 #include "program/run_loop.h"
 #include "program/screen_point.h"
 #include "lifecycle/boot.h"
 #include "menus/menu_openers.h"
+#include "puzzle/page_loader.h"
+#include "shared_state/appg_state.h"
+#include "storage/share_config.h"
 
 namespace {
 
@@ -31,12 +38,13 @@ struct Game {
   program::LoopLimits limits;
   long frames = 0;
   bool over = false;
+  bool stepped_back = false;  // Back was pressed: the page's overlay waits for a tap
 };
 Game* game = nullptr;  // lives until the page goes
 // The saved files are back, or the browser has no database and they last for this visit only.
 bool storage_ready = false;
 
-// Quitting in a browser: save (the behaviours' quit), no more frames, the last one stays on the canvas.
+// The page is left: save (the behaviours' quit), no more frames, the last one stays on the canvas.
 void quit_game() {
   if (game->over) return;
   game->over = true;
@@ -45,14 +53,43 @@ void quit_game() {
   engine::log_line("web: the game has quit");
 }
 
+// A web page cannot close itself: Back saves and pauses the game, and the page shows its overlay
+// until a tap brings the player back (dots_play_again below).
+void step_back() {
+  engine::clear_quit_request();
+  game->stepped_back = true;
+  game->scene.notify_pause(true);
+  engine::log_line("web: stepped back; waiting for a tap to play again");
+  engine::web::tell_page_stepped_back(ShareConfig::lang());
+}
+
+// While the overlay is shown the game stands still; it still follows the window's size, and the
+// input meant for the overlay never reaches it.
+void follow_the_window() {
+  std::vector<engine::HostEvent> events;
+  game->host->poll(events);
+  for (const auto& e : events)
+    if (e.kind == engine::HostEvent::Kind::resize) program::apply_host_event(e, game->scene, engine::input());
+}
+
 bool frame() {
+  if (game->stepped_back) {
+    follow_the_window();
+    return true;
+  }
   if (program::run_frame(*game->host, game->scene, engine::input(), game->limits, game->frames)) return true;
+  if (engine::quit_requested()) {
+    step_back();
+    return true;
+  }
   quit_game();
   return false;
 }
 
 void on_lifecycle(const engine::HostEvent& e) {
   if (game->over) return;
+  // Stepped back, the game is paused already: only leaving the page matters then.
+  if (game->stepped_back && e.kind != engine::HostEvent::Kind::quit) return;
   if (!program::apply_host_event(e, game->scene, engine::input())) quit_game();
 }
 
@@ -80,6 +117,8 @@ int main() {
   dev.tv = false;
   dev.data_dir = data_folder;
   dev.assets_dir = assets_folder;
+  // The page fetches the music and the other pages while the game runs.
+  engine::set_bundle_arrival(engine::web::bundle_still_arriving);
   // The configuration loads at boot, so the game starts once the saved files are back; the
   // browser reads them while the canvas is made ready below.
   engine::web::open_browser_storage(data_folder, [](bool) {
@@ -106,6 +145,15 @@ int main() {
   return 0;
 }
 
+// The player tapped the page's overlay: the game goes on where it stood.
+DOTS_PAGE_EXPORT void dots_play_again() {
+  if (!game || game->over || !game->stepped_back) return;
+  game->stepped_back = false;
+  game->scene.notify_pause(false);
+  engine::mark_visual_change();
+  engine::log_line("web: playing again");
+}
+
 // Hooks for the page's tests (Module.ccall). Each answer stays valid until the next call.
 //
 // Where the object named by `path` (as in the scripts' `point`) is: JSON {"x", "y"} in canvas
@@ -118,6 +166,11 @@ DOTS_PAGE_EXPORT const char* dots_debug_point(const char* path) {
                            ", \"width\": " + std::to_string(dev.width) + ", \"height\": " + std::to_string(dev.height) + "}"
                      : "null";
   return hook_answer().c_str();
+}
+
+// Opens page `number` as the pages menu does.
+DOTS_PAGE_EXPORT void dots_debug_open_page(int number) {
+  if (PageLoader* loader = appg_state::page.get()) loader->load(number);
 }
 
 // The preferences store as JSON, as --dump-prefs writes it.

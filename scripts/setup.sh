@@ -21,10 +21,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
 
-# playwright-core drives Debian's chromium and downloads no browser of its own. Without it the
-# browser tests say they were skipped, so a failed install is a warning, not a stop.
+# playwright-core drives Debian's chromium, puppeteer-core Debian's firefox-esr; neither downloads
+# a browser of its own. Without them the browser tests say they were skipped, so a failed install
+# is a warning, not a stop.
 web_tests="$here/../tests/web"
-if [ ! -d "$web_tests/node_modules/playwright-core" ] ||
+if [ ! -d "$web_tests/node_modules/playwright-core" ] || [ ! -d "$web_tests/node_modules/puppeteer-core" ] ||
    [ "$web_tests/package-lock.json" -nt "$web_tests/node_modules/.package-lock.json" ]; then
   echo "setup: npm ci in tests/web"
   (cd "$web_tests" && npm ci --no-audit --no-fund --loglevel=error) ||

@@ -2,6 +2,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/log.h"
+#include "engine/resources/bundle_arrival.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -14,10 +15,14 @@ void BundleLoader::load_bundle() {
   name_s = name();
   pack_is_loading = true;
   // The load task's request is the bundle file, mapped at once: it completes within its first
-  // step, so the bundle is held in the frame that asked for it.
+  // step, so the bundle is held in the frame that asked for it. A bundle still on its way is
+  // waited for, a frame at a time, with the request under way meanwhile.
   auto self = handle<BundleLoader>();
   object().scene().start_task(this, [self]() -> engine::Wait {
-    if (BundleLoader* loader = self.get()) loader->finish_load();
+    BundleLoader* loader = self.get();
+    if (!loader) return engine::Wait::done();
+    if (engine::bundle_still_coming(loader->name_s)) return engine::Wait::frame();
+    loader->finish_load();
     return engine::Wait::done();
   });
 }

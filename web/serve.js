@@ -1,7 +1,9 @@
 // A small static server for the browser build, on this machine only (127.0.0.1).
-//   node web/serve.js [FOLDER] [PORT]      (defaults: build-web, 8000; port 0 picks a free one)
+//   node web/serve.js [FOLDER] [PORT]      (defaults: build-web/site, 8000; port 0 picks a free one)
 // The tests start it the same way, through serve(). Files are sent as they are on disk, with the
-// types browsers insist on (the program's .wasm must be application/wasm to compile while it loads).
+// types browsers insist on (the program's .wasm must be application/wasm to compile while it loads);
+// a browser that takes gzip gets the compressed copy made by the build (name.gz), as any static
+// host that serves precompressed files would send it.
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -14,7 +16,12 @@ const types = {
   '.json': 'application/json',
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
+
+function acceptsGzip(request) {
+  return /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+}
 
 function serve(folder, port = 0) {
   const root = path.resolve(folder);
@@ -32,18 +39,37 @@ function serve(folder, port = 0) {
       response.writeHead(403).end();
       return;
     }
+    const send = (sent, stat, compressed) => {
+      // A browser that holds this very file already gets a short answer (as from any static host).
+      const tag = `"${stat.size}-${Math.floor(stat.mtimeMs)}${compressed ? '-gz' : ''}"`;
+      if (request.headers['if-none-match'] === tag) {
+        response.writeHead(304, { 'ETag': tag, 'Cache-Control': 'no-cache', 'Vary': 'Accept-Encoding' }).end();
+        return;
+      }
+      response.writeHead(200, {
+        'ETag': tag,
+        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        'Content-Length': stat.size,
+        'Cache-Control': 'no-cache',
+        'Vary': 'Accept-Encoding',
+        ...(compressed ? { 'Content-Encoding': 'gzip' } : {}),
+      });
+      if (request.method === 'HEAD') response.end();
+      else fs.createReadStream(sent).pipe(response);
+    };
     fs.stat(file, (error, stat) => {
       if (error || !stat.isFile()) {
         response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
         return;
       }
-      response.writeHead(200, {
-        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': stat.size,
-        'Cache-Control': 'no-cache',
+      if (!acceptsGzip(request)) {
+        send(file, stat, false);
+        return;
+      }
+      fs.stat(file + '.gz', (gzError, gzStat) => {
+        if (gzError || !gzStat.isFile() || gzStat.mtimeMs < stat.mtimeMs) send(file, stat, false);
+        else send(file + '.gz', gzStat, true);
       });
-      if (request.method === 'HEAD') response.end();
-      else fs.createReadStream(file).pipe(response);
     });
   });
   return new Promise((resolve, reject) => {
@@ -57,7 +83,7 @@ function serve(folder, port = 0) {
 module.exports = { serve };
 
 if (require.main === module) {
-  const folder = process.argv[2] || 'build-web';
+  const folder = process.argv[2] || 'build-web/site';
   const port = Number(process.argv[3] || 8000);
   if (!fs.existsSync(path.join(folder, 'index.html'))) {
     console.error(`serve: no index.html in ${folder}; build it first (make web)`);

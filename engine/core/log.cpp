@@ -9,6 +9,10 @@ namespace engine {
 namespace {
 // Enough for a long session's worth of lines; older ones are dropped first.
 constexpr std::size_t max_kept_lines = 4096;
+#ifndef DOTS_WRITE_DETAIL_LINES
+#define DOTS_WRITE_DETAIL_LINES 1
+#endif
+constexpr bool detail_lines_written = DOTS_WRITE_DETAIL_LINES;
 
 struct Repeats {
   std::string first_line;
@@ -28,8 +32,8 @@ LogState& state() {
   return s;
 }
 
-void write_line(LogState& s, std::string line) {
-  if (!s.quiet) std::fprintf(stderr, "%s\n", line.c_str());
+void write_line(LogState& s, std::string line, bool written = true) {
+  if (written && !s.quiet) std::fprintf(stderr, "%s\n", line.c_str());
   if (s.lines.size() >= max_kept_lines) s.lines.erase(s.lines.begin(), s.lines.begin() + max_kept_lines / 4);
   s.lines.push_back(std::move(line));
 }
@@ -48,13 +52,16 @@ void log_summary_at_exit() {
   const std::lock_guard<std::mutex> lock(s.mutex);
   for (auto& line : summary_of(s)) write_line(s, std::move(line));
 }
-}  // namespace
 
-void log_line(std::string line) {
+void keep_line(std::string line, bool written) {
   auto& s = state();
   const std::lock_guard<std::mutex> lock(s.mutex);
-  write_line(s, std::move(line));
+  write_line(s, std::move(line), written);
 }
+}  // namespace
+
+void log_line(std::string line) { keep_line(std::move(line), true); }
+void log_detail(std::string line) { keep_line(std::move(line), detail_lines_written); }
 const std::vector<std::string>& log_lines() { return state().lines; }
 void clear_log() {
   auto& s = state();

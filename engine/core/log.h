@@ -6,6 +6,9 @@
 namespace engine {
 
 void log_line(std::string line);
+// A line about one small event (a tap, a click): kept like any other, but written to stderr only
+// by builds that ask for such detail (all but the browser's release build).
+void log_detail(std::string line);
 const std::vector<std::string>& log_lines();
 // Empties the kept lines and forgets the failures logged once (a fresh log, as at start).
 void clear_log();

@@ -1,12 +1,15 @@
-// The browser build in Debian's Chromium, headless: the page loads and draws, follows the window,
+// The browser build in Debian's Chromium, headless: the page loads and draws its first screen before
+// the other bundles have arrived, checks every file it fetches and says so plainly when one fails,
+// keeps playing offline from its own cache once visited, can be installed, follows the window,
 // keeps its saves in IndexedDB through reloads and a killed browser, starts and plays without a
-// database (its saves then last for the visit), quits on the Back key, gets its WebGL context
-// back, starts its sound at the first click, reads a game pad, and a scripted mouse and finger
-// join the first dots of page 1.
+// database (its saves then last for the visit), shows a "tap to play again" overlay on the Back key,
+// keeps its sound silent while hidden, gets its WebGL context back, starts its sound at the first
+// click, reads a game pad, and a scripted mouse and finger join the first dots of page 1.
 //
 //   node tests/web/browser_test.js        (CTest runs it; exit status 77 = skipped)
-// DOTS_WEB_BUILD names the browser build (default build-web beside the sources), DOTS_CHROMIUM the
-// browser (default /usr/bin/chromium).
+// DOTS_WEB_BUILD names the browser build (default build-web beside the sources; its site is in
+// site/), DOTS_CHROMIUM the browser (default /usr/bin/chromium); DOTS_WEB_SCREENSHOTS a folder for
+// the screenshots of the loading screen, a failure, the Back overlay and a phone held upright.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -17,6 +20,7 @@ const { spawn } = require('child_process');
 
 const repo = path.resolve(__dirname, '../..');
 const webBuild = path.resolve(process.env.DOTS_WEB_BUILD || path.join(repo, 'build-web'));
+const site = path.join(webBuild, 'site');
 const chromiumPath = process.env.DOTS_CHROMIUM || '/usr/bin/chromium';
 const SKIPPED = 77;
 
@@ -24,8 +28,8 @@ function skip(why) {
   console.log(`browser tests skipped: ${why}`);
   process.exit(SKIPPED);
 }
-if (!fs.existsSync(path.join(webBuild, 'index.html')) || !fs.existsSync(path.join(webBuild, 'dots.wasm')))
-  skip(`no browser build in ${webBuild} (make web builds it)`);
+if (!fs.existsSync(path.join(site, 'index.html')) || !fs.existsSync(path.join(site, 'dots.wasm')))
+  skip(`no browser site in ${site} (make web builds it)`);
 if (!fs.existsSync(chromiumPath)) skip(`no browser at ${chromiumPath}`);
 let chromium;
 try {
@@ -43,7 +47,7 @@ const TIMEOUT = 30000;
 let server, url, browser;
 
 before(async () => {
-  ({ server, url } = await serve(webBuild));
+  ({ server, url } = await serve(site));
   browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args: browserArgs });
 });
 
@@ -137,6 +141,14 @@ async function assertDrawn(page, what) {
   // The background alone has a sky, hills, a sun and clouds: far more than a handful of colours.
   assert.ok(picture.colours >= 8, `${what}: the canvas shows only ${picture.colours} colours`);
   return picture;
+}
+
+// Screenshots for people to look at, when DOTS_WEB_SCREENSHOTS names a folder for them.
+const screenshots = process.env.DOTS_WEB_SCREENSHOTS;
+async function shoot(page, name) {
+  if (!screenshots) return;
+  fs.mkdirSync(screenshots, { recursive: true });
+  await page.screenshot({ path: path.join(screenshots, `${name}.png`) });
 }
 
 function hook(page, name, ...args) {
@@ -268,6 +280,274 @@ test('the page loads with nothing missing and the first frames draw the game', {
                'the progress bar is put away at the first frame');
   assert.deepEqual(problems, []);
   await context.close();
+});
+
+test('the game\'s log lines are information, not warnings', { timeout: TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (m) => { if (m.text().startsWith('web: ')) lines.push(m.type()); });
+  await page.goto(url);
+  await waitForFrame(page, 1);
+  assert.ok(lines.length > 0, 'the game logs as it starts');
+  assert.deepEqual([...new Set(lines)], ['info']);
+  await context.close();
+});
+
+test('the loading screen and a phone held upright look right', { timeout: TIMEOUT }, async () => {
+  // The loading screen, held while the largest bundle is on its way.
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const release = await holdRequests(context, '**/assets/builtin.bndl');
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => document.getElementById('loading-fill').style.width !== '0px' &&
+                             document.getElementById('loading-fill').style.width !== '', null, { timeout: TIMEOUT });
+  assert.equal(await page.locator('#loading-text').textContent(), 'Getting the pictures ready\u2026');
+  await shoot(page, 'loading');
+  release();
+  await waitForFrame(page, 1);
+  await context.close();
+
+  const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true,
+                                           isMobile: true });
+  await phone.addInitScript(watchForFirstPicture);
+  const { page: upright } = await openGame(phone);
+  await upright.waitForFunction(() => window.firstPictureAt, null, { timeout: TIMEOUT });
+  assert.deepEqual(Object.values(await assertDrawn(upright, 'upright')).slice(0, 2), [1170, 2532]);
+  await upright.waitForTimeout(500);
+  await shoot(upright, 'phone-portrait');
+  await phone.close();
+});
+
+// Holds the requests for `pattern` in `context` until the returned function is called.
+async function holdRequests(context, pattern) {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await context.route(pattern, async (route) => { await held; await route.continue(); });
+  return release;
+}
+
+function bundleInPlace(page, name) {
+  return page.evaluate((n) => Module.FS.analyzePath(`/assets/${n}`).exists, name);
+}
+
+test('the first frame comes before the music and the other pages, which follow in the background',
+     { timeout: 2 * TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  const release = await holdRequests(context, /\/assets\/(music|page02)\.bndl$/);
+  const { page } = await openGame(context);
+  await assertDrawn(page, 'the first frame');
+  assert.deepEqual([await bundleInPlace(page, 'page01.bndl'), await bundleInPlace(page, 'page02.bndl'),
+                    await bundleInPlace(page, 'music.bndl')], [true, false, false]);
+  release();
+  await page.waitForFunction(() => window.dotsTimings.allBundlesArrived, null, { timeout: TIMEOUT });
+  const listing = JSON.parse(fs.readFileSync(path.join(site, 'assets/bundles.json'), 'utf8'));
+  for (const b of listing.bundles) assert.ok(await bundleInPlace(page, b.name), `${b.name} arrived`);
+  await context.close();
+});
+
+test('a page chosen before its bundle has arrived waits for it and then appears', { timeout: 2 * TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  const release = await holdRequests(context, '**/assets/page03.bndl');
+  const { page, log } = await openGame(context);
+  const firstPageDot = await objectOnPage(page, 'level/1');
+  await page.evaluate(() => Module.ccall('dots_debug_open_page', null, ['number'], [3]));
+  await waitForGameFrames(page, 30);
+  assert.ok(!(await bundleInPlace(page, 'page03.bndl')), 'the bundle is still on its way');
+  assert.ok(!log.some((line) => line.includes('stays empty')), 'the game waits instead of showing an empty page');
+  release();
+  await page.waitForFunction((before) => {
+    const at = JSON.parse(Module.ccall('dots_debug_point', 'string', ['string'], ['level/1']));
+    return at && (at.x !== before.x || at.y !== before.y);
+  }, JSON.parse(await hook(page, 'dots_debug_point', 'level/1')), { timeout: TIMEOUT });
+  assert.ok(firstPageDot, 'page 1 had its dots');
+  await assertDrawn(page, 'page 3');
+  assert.ok(!log.some((line) => line.includes('stays empty')));
+  await context.close();
+});
+
+test('a page whose bundle cannot be had shows the message instead of an empty page', { timeout: 2 * TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  await context.route('**/assets/page03.bndl', (route) => route.abort('failed'));
+  const { page, log } = await openGame(context);
+  await page.evaluate(() => Module.ccall('dots_debug_open_page', null, ['number'], [3]));
+  await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed'), null,
+                             { timeout: TIMEOUT });
+  assert.ok(await page.locator('#loading-retry').isVisible(), 'the button to try again is shown');
+  assert.ok(!log.some((line) => line.includes('stays empty')), 'no empty page');
+  await context.close();
+});
+
+// What can go wrong on the way to the first frame. Each shows one plain sentence with a button,
+// never a developer's message, and the button starts the game once the network is back.
+const brokenDownloads = {
+  'a page bundle cut short with status 200': {
+    pattern: '**/assets/page01.bndl',
+    spoil: async (route) => {
+      const body = await (await route.fetch()).body();
+      await route.fulfill({ status: 200, contentType: 'application/octet-stream', body: body.subarray(0, body.length >> 1) });
+    },
+  },
+  'a bundle whose bytes changed on the way': {
+    pattern: '**/assets/app.bndl',
+    spoil: async (route) => {
+      const body = Buffer.from(await (await route.fetch()).body());
+      body[body.length >> 1] ^= 0xff;
+      await route.fulfill({ status: 200, contentType: 'application/octet-stream', body });
+    },
+  },
+  'a program file lost in the network': { pattern: '**/dots.wasm', spoil: (route) => route.abort('failed') },
+  'a program file not found': {
+    pattern: '**/dots.wasm',
+    spoil: (route) => route.fulfill({ status: 404, contentType: 'text/plain', body: 'not found' }),
+  },
+  'the program\'s script lost in the network': { pattern: '**/dots.js', spoil: (route) => route.abort('failed') },
+};
+
+for (const [what, { pattern, spoil }] of Object.entries(brokenDownloads)) {
+  test(`${what} shows the message, and trying again once the network is back starts the game`,
+       { timeout: 2 * TIMEOUT }, async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    await context.route(pattern, spoil);
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(url);
+    await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed'), null,
+                               { timeout: 2 * TIMEOUT });
+    assert.equal(await page.locator('#loading-text').textContent(),
+                 'The game could not be loaded. Please check the connection and try again.');
+    assert.ok(await page.locator('#loading-retry').isVisible(), 'the button to try again is shown');
+    assert.equal(await presentedFrames(page), 0, 'the game did not start on what it had');
+    assert.deepEqual(errors, [], 'nothing escaped as an uncaught error');
+    if (what.includes('not found')) await shoot(page, 'failure');
+
+    await context.unroute(pattern);
+    await page.locator('#loading-retry').click();
+    await waitForFrame(page, 1);
+    await assertDrawn(page, 'after trying again');
+    await context.close();
+  });
+}
+
+test('a request that stalls is given up after a while and shows the message', { timeout: 2 * TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  await context.route('**/dots.wasm', () => {});  // never answered
+  const page = await context.newPage();
+  await page.clock.install();  // the page's clock, moved on below instead of waited for
+  await page.goto(url);
+  const failed = () => page.evaluate(() => document.getElementById('loading').classList.contains('failed'));
+  for (let step = 0; step < 20 && !(await failed()); ++step) {
+    await page.clock.runFor(5000);
+    await page.waitForTimeout(50);
+  }
+  assert.ok(await failed(), 'the message is shown');
+  assert.equal(await page.locator('#loading-text').textContent(),
+               'The game could not be loaded. Please check the connection and try again.');
+  await context.close();
+});
+
+// The offline worker, once active, serves the whole build from its cache.
+async function waitForOfflineWorker(page) {
+  await page.waitForFunction(() => navigator.serviceWorker.controller && navigator.serviceWorker.controller.state === 'activated',
+                             null, { timeout: 2 * TIMEOUT });
+}
+
+function cacheNames(page) {
+  return page.evaluate(() => caches.keys());
+}
+
+test('the game can be installed: the manifest parses, its icons exist and the offline worker is active',
+     { timeout: 2 * TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  const { page } = await openGame(context);
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="manifest"]');
+    const text = await (await fetch(link.href)).text();
+    return { text, base: link.href };
+  });
+  const parsed = JSON.parse(manifest.text);
+  assert.equal(parsed.name, 'Dots');
+  assert.equal(parsed.display, 'standalone');
+  assert.equal(new URL(parsed.start_url, manifest.base).href, url);
+  assert.ok(parsed.icons.some((i) => i.sizes === '512x512') && parsed.icons.some((i) => i.sizes === '192x192'),
+            'icons for the home screen and the splash screen');
+  for (const icon of parsed.icons) {
+    const size = await page.evaluate((src) => new Promise((resolve) => {
+      const image = new Image();
+      image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}`);
+      image.onerror = () => resolve('missing');
+      image.src = src;
+    }), new URL(icon.src, manifest.base).href);
+    assert.notEqual(size, 'missing', `${icon.src} exists`);
+    if (icon.sizes !== 'any') assert.equal(size, icon.sizes, `${icon.src} has the size it says`);
+  }
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await waitForOfflineWorker(page);
+  await context.close();
+});
+
+test('after the first visit the game starts with nothing from the network, and plays with none',
+     { timeout: 3 * TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+  const { page } = await openGame(context);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await waitForFrame(page, 1);
+  await waitForOfflineWorker(page);
+  const version = JSON.parse(fs.readFileSync(path.join(site, 'assets/bundles.json'), 'utf8')).version;
+  assert.deepEqual(await cacheNames(page), [`dots-${version}`], 'one cache, of this build');
+
+  await context.setOffline(true);
+  const fromNetwork = [];
+  page.on('requestfinished', async (r) => {
+    const response = await r.response();
+    if (response && !response.fromServiceWorker()) fromNetwork.push(r.url());
+  });
+  await page.reload();
+  await waitForFrame(page, 1);
+  await assertDrawn(page, 'offline');
+  assert.deepEqual(fromNetwork, [], 'everything came from the cache');
+
+  const before = await writeBacks(page);
+  await slides.mouse(page, await firstDots(page));
+  await waitForSavedDot(page, 3);
+  await waitForWriteBacks(page, before);
+  await page.reload();
+  await waitForFrame(page, 1);
+  assert.equal(await lastJoined(page), 3, 'the dots joined offline are kept');
+  assert.deepEqual(fromNetwork, [], 'still nothing from the network');
+  await context.close();
+});
+
+test('a new build replaces the cache of the old one in one step', { timeout: 3 * TIMEOUT }, async () => {
+  // A site of its own (the same files, linked), whose offline worker becomes the next build's.
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'dots-site-'));
+  fs.cpSync(site, copy, { recursive: true, filter: (from) => !from.endsWith('sw.js.gz') });
+  const { server: copyServer, url: copyUrl } = await serve(copy);
+  try {
+    const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+    const { page } = await openGame(context, copyUrl);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const version = JSON.parse(fs.readFileSync(path.join(site, 'assets/bundles.json'), 'utf8')).version;
+    for (let waited = 0; waited < TIMEOUT && (await cacheNames(page)).length === 0; waited += 100) await page.waitForTimeout(100);
+    assert.deepEqual(await cacheNames(page), [`dots-${version}`]);
+
+    const worker = path.join(copy, 'sw.js');
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(version, 'next-build'));
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    for (let waited = 0; waited < 2 * TIMEOUT; waited += 100) {
+      const names = await cacheNames(page);
+      if (names.length === 1 && names[0] === 'dots-next-build') break;
+      await page.waitForTimeout(100);
+    }
+    assert.deepEqual(await cacheNames(page), ['dots-next-build'], 'the old build\'s cache is gone with it');
+    await context.close();
+  } finally {
+    copyServer.close();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
 });
 
 test('the canvas follows the window and the pixel ratio, and a hidden canvas keeps its size', { timeout: TIMEOUT },
@@ -423,22 +703,62 @@ for (const [how, refuse] of Object.entries(refusedDatabases)) {
   });
 }
 
-test('the Back key quits: the game saves, stops, and leaves its last frame', { timeout: TIMEOUT }, async () => {
+test('Back saves and shows the overlay, the sound stops and the game stands still, and a tap plays on',
+     { timeout: TIMEOUT }, async () => {
   const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
-  const { page, log } = await openGame(context);
+  const { page, log, problems } = await openGame(context);
+  await page.mouse.click(5, 5);  // the first click lets the sound start
+  await page.waitForFunction(() => AL.currentCtx && AL.currentCtx.audioCtx.state === 'running', null, { timeout: TIMEOUT });
   await page.keyboard.press('Escape');
-  await waitForLine(page, log, 'web: the game has quit');
-  assert.ok(log.some((line) => line.includes('web: the game has quit')), 'the game says it has quit');
+  await page.waitForFunction(() => document.getElementById('stepped-back').classList.contains('shown'), null,
+                             { timeout: TIMEOUT });
+  assert.equal(await page.locator('#stepped-back-text').textContent(), 'Tap to play again');
   await waitForWritesSettled(page);
   const saved = await storedPrefs(page);
+  await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'suspended', null, { timeout: TIMEOUT });
+  await shoot(page, 'back-overlay');
+
   const frames = await presentedFrames(page);
+  await page.keyboard.press('Escape');  // pressed again under the overlay: it must not reach the game
+  await browserFrames(page, 20);
+  assert.equal(await presentedFrames(page), frames, 'no frames while the overlay is shown');
+
+  await page.mouse.click(320, 180);
+  await page.waitForFunction(() => !document.getElementById('stepped-back').classList.contains('shown'), null,
+                             { timeout: TIMEOUT });
+  await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'running', null, { timeout: TIMEOUT });
   await page.setViewportSize({ width: 600, height: 360 });
-  await browserFrames(page, 20);  // a running game would have drawn the new size in the first of them
-  assert.equal(await presentedFrames(page), frames, 'no frames after quitting');
-  await assertDrawn(page, 'after quitting');
+  await waitForFrame(page, frames + 1);
+  await assertDrawn(page, 'playing again');
+  assert.ok(log.some((line) => line.includes('web: playing again')), 'the game says it plays again');
+  assert.ok(!log.some((line) => line.includes('web: the game has quit')), 'the game did not quit');
+  assert.deepEqual(problems, []);
+
   await page.reload();
   await waitForFrame(page, 1);
-  assert.deepEqual(await storedPrefs(page), saved, 'what the game held when it quit is what it reads back');
+  assert.deepEqual(await storedPrefs(page), saved, 'what the game held when Back was pressed is what it reads back');
+  await context.close();
+});
+
+test('the overlay after Back speaks the game\'s language', { timeout: TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 }, locale: 'ru-RU' });
+  const { page } = await openGame(context);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => document.getElementById('stepped-back').classList.contains('shown'), null,
+                             { timeout: TIMEOUT });
+  assert.equal(await page.locator('#stepped-back-text').textContent(), 'Нажми, чтобы играть снова');
+  await context.close();
+});
+
+test('a hidden page plays no sound, and the sound comes back with the page', { timeout: TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  const { page } = await openGame(context);
+  await page.mouse.click(5, 5);
+  await page.waitForFunction(() => AL.currentCtx && AL.currentCtx.audioCtx.state === 'running', null, { timeout: TIMEOUT });
+  await setVisibility(page, 'hidden');
+  await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'suspended', null, { timeout: TIMEOUT });
+  await setVisibility(page, 'visible');
+  await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'running', null, { timeout: TIMEOUT });
   await context.close();
 });
 
@@ -527,13 +847,14 @@ test('a game pad connects, takes over the input and steers the brush', { timeout
 for (const [input, slide] of Object.entries(slides)) {
   test(`a scripted ${input} joins the first dots of page 1, and a reload keeps them`, { timeout: 2 * TIMEOUT }, async () => {
     const context = await browser.newContext({ viewport: { width: 960, height: 540 }, hasTouch: input === 'touch' });
-    const { page } = await openGame(context);
+    const { page, log } = await openGame(context);
     const before = await writeBacks(page);
     await slide(page, await firstDots(page));
 
     // The game saves shortly after a change; then the save goes to IndexedDB.
     await waitForSavedDot(page, 3);
     assert.equal(await lastJoined(page), 3, 'three dots joined and saved');
+    assert.ok(!log.some((line) => line.startsWith('click')), 'the release build keeps its taps out of the console');
     await waitForWriteBacks(page, before);
 
     await page.reload();

@@ -43,6 +43,14 @@ EM_JS(void, tell_page_failure_js, (const char* message), {
   else console.error(text);
 });
 
+EM_JS(void, tell_page_stepped_back_js, (int language_slot), {
+  if (Module["onSteppedBack"]) Module["onSteppedBack"](language_slot);
+});
+
+EM_JS(int, bundle_still_arriving_js, (const char* name), {
+  return Module["bundleStillArriving"] && Module["bundleStillArriving"](UTF8ToString(name)) ? 1 : 0;
+});
+
 // Changes: 0 hidden, 1 shown, 2 left. A page put aside whole for a quick return (the browser's
 // back-forward cache, event.persisted) is hidden, not left.
 EM_JS(void, listen_to_page_js, (void), {
@@ -83,6 +91,8 @@ std::string browser_language() {
 
 void tell_page_frame_presented(long frames) { tell_page_frame_presented_js(double(frames)); }
 void tell_page_failure(const std::string& message) { tell_page_failure_js(message.c_str()); }
+void tell_page_stepped_back(int language_slot) { tell_page_stepped_back_js(language_slot); }
+bool bundle_still_arriving(const std::string& name) { return bundle_still_arriving_js(name.c_str()) != 0; }
 
 PageLifecycle::PageLifecycle(std::function<void(Change)> on_change) : on_change_(std::move(on_change)) {
   if (page_listener) stop_listening_to_page_js();

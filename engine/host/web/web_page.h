@@ -20,6 +20,12 @@ std::string browser_language();
 // the game cannot run. Both are optional on the page.
 void tell_page_frame_presented(long frames);
 void tell_page_failure(const std::string& message);
+// The game stepped back from play (the browser's Back key): the page silences the sound and shows
+// its "tap to play again" overlay, worded for the game's language slot, until the player taps it;
+// then it calls the exported dots_play_again().
+void tell_page_stepped_back(int language_slot);
+// Whether the page's loader is still fetching the bundle file `name` (it then fetches it next).
+bool bundle_still_arriving(const std::string& name);
 
 // The page being hidden (another tab, the phone's home screen), shown again, or left (closed,
 // reloaded, navigated away). The browser stops drawing frames for a hidden page, so these come

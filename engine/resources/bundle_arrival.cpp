@@ -1,0 +1,17 @@
+#include "engine/resources/bundle_arrival.h"
+
+namespace engine {
+namespace {
+std::function<bool(const std::string&)>& arrival() {
+  static std::function<bool(const std::string&)> still_coming;
+  return still_coming;
+}
+}  // namespace
+
+void set_bundle_arrival(std::function<bool(const std::string& name)> still_coming) {
+  arrival() = std::move(still_coming);
+}
+
+bool bundle_still_coming(const std::string& name) { return arrival() && arrival()(name); }
+
+}  // namespace engine

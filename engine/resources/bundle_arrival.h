@@ -1,0 +1,15 @@
+#pragma once
+// Bundles that are still on their way to the assets folder. A host that fetches bundles while the
+// game runs (the browser's) says which ones have not arrived yet; a load of one of them waits
+// until it is there instead of failing. Everywhere else every bundle is there from the start.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// `still_coming(name)` is true while the bundle file `name` has not arrived; it also tells the
+// host that the game wants it now. Null: nothing is on its way.
+void set_bundle_arrival(std::function<bool(const std::string& name)> still_coming);
+bool bundle_still_coming(const std::string& name);
+
+}  // namespace engine
