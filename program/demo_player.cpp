@@ -89,7 +89,11 @@ bool DemoPlayer::next_frame(engine::Scene& scene, int w, int h, std::vector<Host
   if (!glide_.empty()) {
     move_to(glide_.front());
     glide_.erase(glide_.begin());
-    if (glide_.empty()) tap_ = 2;
+    // Passing over a dot joins it; a pot or a region is tapped.
+    if (glide_.empty()) {
+      if (phase_ == Phase::dots) wait_ = pause_frames;
+      else tap_ = 2;
+    }
     return true;
   }
   if (tap_ > 0) {

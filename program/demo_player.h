@@ -1,7 +1,7 @@
 #pragma once
-// The self-playing demo (`dots --demo`): plays the current page the way a child would — glides to
-// the next dot and taps it, one after another, waits for the celebration, then picks paint pots
-// and taps every region — so anyone can watch the game work.
+// The self-playing demo (`dots --demo`): plays the current page the way a child would with a mouse
+// — glides over the next dot, which joins it, one after another, waits for the celebration, then
+// picks paint pots and taps every region — so anyone can watch the game work.
 #include <optional>
 #include <vector>
 
@@ -18,7 +18,7 @@ class DemoPlayer : public InputDriver {
 
  private:
   enum class Phase { dots, celebration, colours, done };
-  // The next place to tap, or nothing when this phase has no more.
+  // The next place to go to, or nothing when this phase has no more.
   std::optional<engine::Vec3> next_dot(engine::Scene& scene);
   std::optional<engine::Vec3> next_colour_step(engine::Scene& scene);
 
