@@ -121,8 +121,10 @@ void CreateColors::fit_to_screen() {
     if (!pot || !strip) continue;
     // A smaller strip keeps its pots at their depth.
     const auto& place = play_ui::pot_places[std::size_t(n)];
-    pot->set_local_position({play_ui::fitted_pot_x(place.x, strip->local_position().x, scale, half_width), place.y,
-                             -place.z / scale});
+    const engine::Vec3 fitted{play_ui::fitted_pot_x(place.x, strip->local_position().x, scale, half_width), place.y,
+                              -place.z / scale};
+    if (fitted == pot->local_position()) continue;  // unmoved: its bubbles stay where they are
+    pot->set_local_position(fitted);
     if (engine::Object* bubbles = bubbles_[std::size_t(n)].get()) play_ui::place_bubbles(*bubbles, *pot, n);
   }
 }
