@@ -1,7 +1,8 @@
 #pragma once
 // The self-playing demo (`dots --demo`): plays the current page the way a child would with a mouse
-// — glides over the next dot, which joins it, one after another, waits for the celebration, then
-// picks paint pots and taps every region — so anyone can watch the game work.
+// — glides over the next dot, which joins it (or taps the right answer of a sum), one after
+// another, waits for the celebration, then picks paint pots and taps every region — so anyone can
+// watch the game work.
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ class DemoPlayer : public InputDriver {
   int wait_ = 60;  // frames before the first move: the page loads and shows itself
   engine::Vec2 pointer_{0, 0};
   std::vector<engine::Vec2> glide_;  // pointer positions still to go through, one a frame
+  bool press_ = false;               // the target is tapped at the end of the glide; a dot is joined on the way
   int tap_ = 0;                      // frames of the tap still to play: down, then up
   std::size_t regions_done_ = 0;
   bool pot_next_ = true;             // in the colouring phase, a pot comes before each region

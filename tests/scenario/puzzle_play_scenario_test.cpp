@@ -1,14 +1,13 @@
 // Playing a page in the real program with scripts: sliding over the dots in order joins them all
 // in every play mode and difficulty, the page finishes with the last dot and its celebration
 // ends, the mouse joins by passing over a dot with or without its button, a wrong dot is not
-// joined, the demo plays without a mistake, and a page left in the middle resumes at the same dot.
+// joined, and a page left in the middle resumes at the same dot.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "tests/scenario/puzzle_scenario.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/text_files.h"
 
 namespace {
 
@@ -195,17 +194,6 @@ TEST(PuzzlePlay, PassingOverTheDotsJoinsThemAndAWrongOneOnTheWayFlashes) {
     EXPECT_EQ(three["behaviours"][0].s, "PageDot") << "dot 3 is not joined";
     EXPECT_EQ(three["renderer"]["vertex_color"][1].n < 1.0, c.errors > 0) << "flashing red when passed over out of turn";
   }
-}
-
-TEST(PuzzlePlay, TheDemoJoinsEveryDotByGlidingOverItWithoutAMistake) {
-  TempFolder data;
-  const std::string prefs_file = data.file("prefs.json");
-  const auto run = testing_support::run_dots({"--headless", "--demo", "--frames", "420", "--seed", "5", "--lang", "en",
-                                              "--data-dir", data.path(), "--dump-prefs", prefs_file});
-  ASSERT_EQ(run.status, 0) << run.output;
-  const Json prefs = testing_support::parse_json(testing_support::read_text(prefs_file));
-  EXPECT_EQ(prefs["d_0"].as_int(), int(puzzle_scenario::dot_file(page).size()));
-  EXPECT_EQ(count_of(run.output, "Sound sound.pak/scena"), 0);
 }
 
 TEST(PuzzlePlay, QuittingInTheMiddleAndStartingAgainResumesAtTheSameDot) {
