@@ -80,7 +80,7 @@ void ColorPot::OnDown() {
   palitra_timer = 0;
   click = true;
   click_timer = 0;
-  bub = play_ui::bubble_up(root.get(), number, color, bub);
+  play_ui::play_bubbles(bub.get(), color);
   gl::color_selected = number;
   gl::brush_clean = false;
   gl::color = play_ui::to_packed(color);

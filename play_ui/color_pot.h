@@ -20,7 +20,7 @@ class ColorPot : public engine::Behaviour {
   int number = 0;
   engine::Color color;                  // the colour the pot shows and gives
   engine::Handle<engine::Object> root;  // the pot, "color" + number: all scaling acts on it
-  engine::Handle<engine::Object> bub;   // the bubbles of the last press, "bubble" + number (while they rise)
+  engine::Handle<engine::Object> bub;   // the pot's bubbles, "bubble" + number, rising when pressed
   engine::Handle<engine::Object> lenta; // the part tinted with the colour
 
   ColorPot();

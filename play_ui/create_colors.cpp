@@ -5,6 +5,7 @@
 #include "engine/picking/collider.h"
 #include "engine/scene/scene.h"
 #include "play_ui/color_pot.h"
+#include "play_ui/pot_bubbles.h"
 #include "play_ui/pot_colour.h"
 #include "play_ui/pot_layout.h"
 #include "play_ui/pot_table.h"
@@ -71,6 +72,7 @@ void CreateColors::remove_pots() {
     for (const auto& child : strip->children()) scene.destroy(*child);
   }
   for (auto& pot : pots_) pot.reset();
+  for (auto& bubbles : bubbles_) bubbles.reset();
 }
 
 void CreateColors::create_colors() {
@@ -92,6 +94,8 @@ void CreateColors::create_color_f(int number, float x, float y, float z, const e
   l::addMesh(pot, jar_mesh);
   l::addMat(pot, pot_material, false);
   ColorPot& behaviour = add_hit_box(pot).add<ColorPot>();
+  engine::Object* bubbles = play_ui::add_bubbles(*strip, number);
+  if (bubbles) play_ui::place_bubbles(*bubbles, pot, number);
   engine::Object& lenta = l::addObj(pot, "lenta");
   l::addMesh(lenta, paint_mesh);
   l::addMat(lenta, pot_material, false);
@@ -100,8 +104,10 @@ void CreateColors::create_color_f(int number, float x, float y, float z, const e
   behaviour.number = number;
   behaviour.color = color;
   behaviour.root = pot.handle();
+  behaviour.bub = bubbles ? bubbles->handle() : engine::Handle<engine::Object>();
   behaviour.lenta = lenta.handle();
   pots_[std::size_t(number)] = pot.handle();
+  bubbles_[std::size_t(number)] = behaviour.bub;
 }
 
 void CreateColors::fit_to_screen() {
@@ -115,7 +121,10 @@ void CreateColors::fit_to_screen() {
     if (!pot || !strip) continue;
     // A smaller strip keeps its pots at their depth.
     const auto& place = play_ui::pot_places[std::size_t(n)];
-    pot->set_local_position({play_ui::fitted_pot_x(place.x, strip->local_position().x, scale, half_width), place.y,
-                             -place.z / scale});
+    const engine::Vec3 fitted{play_ui::fitted_pot_x(place.x, strip->local_position().x, scale, half_width), place.y,
+                              -place.z / scale};
+    if (fitted == pot->local_position()) continue;  // unmoved: its bubbles stay where they are
+    pot->set_local_position(fitted);
+    if (engine::Object* bubbles = bubbles_[std::size_t(n)].get()) play_ui::place_bubbles(*bubbles, *pot, n);
   }
 }

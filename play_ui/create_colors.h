@@ -1,9 +1,10 @@
 #pragma once
-// The two strips of paint pots at the sides of the screen. The pots exist exactly while colouring
-// is open on the current page; a new page (gl::reset_colors) removes them and, when colouring is
-// open there too, builds them again in the same frame with a clean brush. Pots keep their places
-// in the strips on every screen wide enough; on narrower ones the strips shrink a little and the
-// pots move in from the sides (play_ui/pot_layout.h).
+// The two strips of paint pots at the sides of the screen, each pot with its bubbles. The pots
+// exist exactly while colouring is open on the current page; a new page (gl::reset_colors) removes
+// them and, when colouring is open there too, builds them again in the same frame with a clean
+// brush. Pots keep their places in the strips on every screen wide enough; on narrower ones the
+// strips shrink a little and the pots (and their bubbles) move in from the sides
+// (play_ui/pot_layout.h).
 #include <array>
 
 #include "engine/math/vec.h"
@@ -27,6 +28,7 @@ class CreateColors : public engine::Behaviour {
  private:
   bool show_colors = false;
   std::array<engine::Handle<engine::Object>, play_ui::pot_count> pots_;  // "color" + number
+  std::array<engine::Handle<engine::Object>, play_ui::pot_count> bubbles_;  // "bubble" + number
 
   engine::Object* strip_of(int number);
   void remove_pots();

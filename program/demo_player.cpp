@@ -53,15 +53,20 @@ std::vector<engine::Object*> objects_with(engine::Scene& scene) {
 }  // namespace
 
 // On an arithmetic page the dot with the sum only asks: the answer dot that carries the right
-// answer is the one a child presses. Every other page has no answer dots; its next dot is pressed.
+// answer is the one a child presses. Every other page has no answer dots; its next dot is joined
+// by passing over it.
 std::optional<engine::Vec3> DemoPlayer::next_dot(engine::Scene& scene) {
   std::optional<engine::Vec3> plain;
   for (engine::Object* o : objects_with<PageDot>(scene)) {
     const PageDot* d = o->get<PageDot>();
     if (!d->next_dot() || d->delete_) continue;
-    if (d->math && d->correct) return o->world_position();
+    if (d->math && d->correct) {
+      press_ = true;
+      return o->world_position();
+    }
     if (!d->math && !plain) plain = o->world_position();
   }
+  press_ = false;
   return plain;
 }
 
@@ -72,10 +77,12 @@ std::optional<engine::Vec3> DemoPlayer::next_colour_step(engine::Scene& scene) {
     const auto pots = objects_with<ColorPot>(scene);
     if (!pots.empty()) {
       pot_next_ = false;
+      press_ = true;
       return pots[std::size_t(pot_++ % std::min<int>(pots_in_turn, int(pots.size())))]->world_position();
     }
   }
   pot_next_ = true;
+  press_ = true;
   return inside_point(*regions[regions_done_++]);
 }
 
@@ -89,7 +96,10 @@ bool DemoPlayer::next_frame(engine::Scene& scene, int w, int h, std::vector<Host
   if (!glide_.empty()) {
     move_to(glide_.front());
     glide_.erase(glide_.begin());
-    if (glide_.empty()) tap_ = 2;
+    if (glide_.empty()) {
+      if (press_) tap_ = 2;
+      else wait_ = pause_frames;
+    }
     return true;
   }
   if (tap_ > 0) {

@@ -1,7 +1,8 @@
 #pragma once
-// The self-playing demo (`dots --demo`): plays the current page the way a child would — glides to
-// the next dot and taps it, one after another, waits for the celebration, then picks paint pots
-// and taps every region — so anyone can watch the game work.
+// The self-playing demo (`dots --demo`): plays the current page the way a child would with a mouse
+// — glides over the next dot, which joins it (or taps the right answer of a sum), one after
+// another, waits for the celebration, then picks paint pots and taps every region — so anyone can
+// watch the game work.
 #include <optional>
 #include <vector>
 
@@ -18,7 +19,7 @@ class DemoPlayer : public InputDriver {
 
  private:
   enum class Phase { dots, celebration, colours, done };
-  // The next place to tap, or nothing when this phase has no more.
+  // The next place to go to, or nothing when this phase has no more.
   std::optional<engine::Vec3> next_dot(engine::Scene& scene);
   std::optional<engine::Vec3> next_colour_step(engine::Scene& scene);
 
@@ -26,6 +27,7 @@ class DemoPlayer : public InputDriver {
   int wait_ = 60;  // frames before the first move: the page loads and shows itself
   engine::Vec2 pointer_{0, 0};
   std::vector<engine::Vec2> glide_;  // pointer positions still to go through, one a frame
+  bool press_ = false;               // the target is tapped at the end of the glide; a dot is joined on the way
   int tap_ = 0;                      // frames of the tap still to play: down, then up
   std::size_t regions_done_ = 0;
   bool pot_next_ = true;             // in the colouring phase, a pot comes before each region

@@ -84,9 +84,10 @@ void build_render_scene(engine::Scene& scene) {
   // Sparks in the lower right, kept coming so the scene never stands still.
   engine::Object& sparks_at = l::addObj(root, "sparks", 30, -20, depth);
   if (engine::Object* sparks = l::addPre(sparks_at, "interface.pak/dot-effect")) {
-    auto& settings = sparks->get<engine::ParticleEffect>()->system().settings();
-    settings.looping = true;
-    settings.rate = 40;
+    auto* effect = sparks->get<engine::ParticleEffect>();
+    effect->system().settings().looping = true;
+    effect->system().settings().rate = 40;
+    effect->play();
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
-#include "engine/input/input.h"
 #include "engine/picking/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
@@ -93,13 +92,10 @@ void PageDot::awake() {
 }
 
 void PageDot::pointer_over() {
-  if (cfg().mode() != PlayMode::arithmetic) {
-    // Sliding: the pointer passes over the dot with the button or finger held.
-    const engine::Input::Pointer p = engine::input().pointer();
-    OnOver(p.held || p.pressed);
-  } else if (math) {
-    OnOver(false);
-  }
+  // Passing over a dot is an attempt to join it (the mouse with or without its button, a finger
+  // while it is down); the answers of the sums are pressed instead.
+  if (cfg().mode() != PlayMode::arithmetic) OnOver(true);
+  else if (math) OnOver(false);
 }
 
 void PageDot::OnDown() {

@@ -6,8 +6,8 @@
 // glows green. The last dot finishes the page and starts the celebration.
 //
 // Pointer input: under mouse or touch the engine's "PointerOver" / "PointerDown" reach OnOver /
-// OnDown (sliding joins while the button or finger is held); under controller input the cursor's
-// "OnOver" / "OnDown" messages do.
+// OnDown (the pointer only has to pass over the next dot: the mouse with or without its button, a
+// finger while it is down); under controller input the cursor's "OnOver" / "OnDown" messages do.
 #include <string>
 
 #include "engine/math/vec.h"

@@ -4,6 +4,7 @@
 #include "engine/render/particle_effect.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
+#include "toolkit/builders/destroy_particles.h"
 #include "toolkit/builders/templates.h"
 
 namespace puzzle {
@@ -15,21 +16,17 @@ constexpr const char* element_effect = "interface.pak/element-effect";
 constexpr int dot_effect_queue_offset = 3, element_effect_queue_offset = 1;
 constexpr int sheet_rows = 4;  // one row of the particle sheet per dot colour
 
+// One burst: played once it is placed and set up, gone when its particles are.
 engine::ParticleEffect* make_effect(engine::Object& level, const char* name, int queue_offset) {
   engine::Object* o = l::addPre(level, name);
   if (!o) return nullptr;
+  o->add<DestroyParticles>();
   if (auto* r = o->get<engine::MeshRenderer>(); r && r->material) {
     engine::Material& m = r->own_material();
     m.queue += queue_offset;
     m.changed();
   }
   return o->get<engine::ParticleEffect>();
-}
-
-// The template plays where it is made; once placed and set up, the effect starts again there.
-void replay(engine::ParticleEffect& effect) {
-  effect.system().clear();
-  effect.play();
 }
 
 }  // namespace
@@ -39,7 +36,7 @@ void dot_burst(engine::Object& level, engine::Vec3 local_position, int row) {
   if (!effect) return;
   effect->object().set_local_position(local_position);
   effect->set_row(row >= 0 && row < sheet_rows ? row : engine::random().range(0, sheet_rows));
-  replay(*effect);
+  effect->play();
 }
 
 void paint_splash(engine::Object& level, engine::Vec3 world_position, engine::Color from, engine::Color to) {
@@ -47,7 +44,7 @@ void paint_splash(engine::Object& level, engine::Vec3 world_position, engine::Co
   if (!effect) return;
   effect->object().set_world_position(world_position);
   effect->set_start_colors(from, to);
-  replay(*effect);
+  effect->play();
 }
 
 }  // namespace puzzle

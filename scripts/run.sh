@@ -11,7 +11,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 echo "run: no display; playing the demo offscreen"
 # Half the dots joined, the finished outline, and the page being coloured.
-for shot in 200:half-joined 330:outline 700:coloured; do
+for shot in 200:half-joined 380:outline 700:coloured; do
   frames=${shot%%:*}
   name=${shot#*:}
   rm -rf "$data"/*

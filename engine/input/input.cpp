@@ -30,6 +30,7 @@ void clear_edges(PadState& p) {
 void Input::begin_frame() {
   mouse_pressed_ = mouse_released_ = mouse_moved_ = false;
   trail_.clear();
+  press_point_ = 0;
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.ended; }), touches_.end());
   for (auto& t : touches_) t.began = false;
   keys_pressed_.clear();
@@ -47,13 +48,16 @@ void Input::apply(const InputEvent& e) {
       last_pointer_was_touch_ = false;
       mouse_moved_ = mouse_moved_ || e.position.x != mouse_.x || e.position.y != mouse_.y;
       mouse_ = e.position;
-      if (mouse_held_ && touches_.empty()) trail_.push_back(mouse_);
+      if (touches_.empty()) trail_.push_back(mouse_);
       break;
     case K::mouse_down:
       last_pointer_was_touch_ = false;
       mouse_pressed_ = !mouse_held_;
       mouse_held_ = true;
-      if (touches_.empty()) trail_.push_back(mouse_);
+      if (touches_.empty()) {
+        if (mouse_pressed_) press_point_ = trail_.size();
+        trail_.push_back(mouse_);
+      }
       break;
     case K::mouse_up: mouse_released_ = mouse_held_; mouse_held_ = false; break;
     case K::touch_down: {
@@ -63,6 +67,7 @@ void Input::apply(const InputEvent& e) {
       else it->position = e.position;
       if (touches_.front().id == e.id) {
         if (touches_.size() == 1) trail_.clear();  // a finger takes over from the mouse
+        if (touches_.front().began) press_point_ = trail_.size();
         trail_.push_back(e.position);
       }
       break;
@@ -153,6 +158,7 @@ Input::Pointer Input::pointer() const {
     p.released = t.ended;
     p.held = !t.ended;
     p.trail = trail_;
+    p.press_point = press_point_;
     return p;
   }
   p.position = mouse_;
@@ -162,6 +168,7 @@ Input::Pointer Input::pointer() const {
   p.pressed = mouse_pressed_;
   p.released = mouse_released_;
   p.trail = trail_;
+  p.press_point = press_point_;
   return p;
 }
 

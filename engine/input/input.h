@@ -89,10 +89,11 @@ class Input {
     bool held = false, pressed = false, released = false;
     bool touch = false;  // under touch there is no hover while no finger is down
     bool present = true;
-    // Where the pointer went this frame while pressed, in order, ending at `position` (the press
-    // itself first when it began this frame): a quick slide between two frames passes over things
-    // that neither frame's position touches.
+    // Where the pointer went this frame, in order, ending at `position` (the mouse always, a finger
+    // from where it came down): a quick slide between two frames passes over things that neither
+    // frame's position touches.
     std::vector<Vec2> trail;
+    std::size_t press_point = 0;  // when pressed: the trail's point where the press began
   };
   Pointer pointer() const;
 
@@ -102,6 +103,7 @@ class Input {
   std::vector<Touch> touches_;
   bool last_pointer_was_touch_ = false;
   std::vector<Vec2> trail_;
+  std::size_t press_point_ = 0;
   std::vector<std::string> keys_held_, keys_pressed_, keys_released_;
   std::array<PadState, max_pads> pads_{};
   bool pad_activity_ = false;

@@ -6,6 +6,7 @@
 #include "engine/core/app_control.h"
 #include "engine/json/json_writer.h"
 #include "engine/picking/collider.h"
+#include "engine/render/particle_effect.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
@@ -77,6 +78,8 @@ std::string dump_scene_json(const Scene& scene, long frame) {
     }
     if (auto* r = o->get<MeshRenderer>()) renderer(j, *r);
     if (auto* c = o->get<Collider>()) j.key("collider").begin_object().key("enabled").value(c->enabled).end_object();
+    if (auto* p = o->get<ParticleEffect>())
+      j.key("particles").begin_object().key("count").value(std::int64_t(p->particle_count())).end_object();
     if (auto* cam = o->get<Camera>()) j.key("camera").begin_object().key("fov").value(double(cam->fov_y_degrees)).end_object();
     if (auto* a = o->get<AudioSource>()) {
       j.key("audio").begin_object();

@@ -168,6 +168,49 @@ TEST_F(PickingTest, AQuickSlideWithinOneFrameReachesWhatItPassesOver) {
   EXPECT_EQ(pointer_log.back(), "back.PointerUp") << "the release goes to where the press began";
 }
 
+TEST_F(PickingTest, EverythingThePointerPassesOverInOneFrameIsHoveredAndThePressGoesWhereItBegan) {
+  // One frame's events; the mouse hovers with or without its button, a finger only while it is
+  // down, and a finger coming down takes over from the mouse's moves of the same frame.
+  using K = engine::InputEvent::Kind;
+  struct Step {
+    K kind;
+    Vec3 at;  // for moves and a finger coming down
+  };
+  const Vec3 on_back{-5, 10, 0}, on_front{5, 0, -10}, on_meshy{-15, 0, -5}, on_nothing{100, 100, 0};
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<std::string> log;
+  } cases[] = {
+      {"mouse without its button",
+       {{K::mouse_move, on_meshy}, {K::mouse_move, on_front}, {K::mouse_move, on_nothing}},
+       {"meshy.PointerOver", "front.PointerOver"}},
+      {"mouse pressed on the way",
+       {{K::mouse_move, on_meshy}, {K::mouse_move, on_back}, {K::mouse_down, {}}, {K::mouse_move, on_front}},
+       {"meshy.PointerOver", "back.PointerOver", "back.PointerDown", "front.PointerOver"}},
+      {"finger after the mouse",
+       {{K::mouse_move, on_meshy}, {K::touch_down, on_front}, {K::touch_move, on_back}},
+       {"front.PointerOver", "front.PointerDown", "back.PointerOver"}},
+      {"finger down and up again",
+       {{K::touch_down, on_back}, {K::touch_move, on_meshy}, {K::touch_up, {}}},
+       {"back.PointerOver", "back.PointerDown", "meshy.PointerOver", "back.PointerUp"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    input = engine::Input{};
+    scene.frame(0.016f, input);  // forget the last case's press
+    pointer_log.clear();
+    input.begin_frame();
+    for (const Step& s : c.steps) {
+      engine::InputEvent e(s.kind);
+      e.position = screen_of(s.at);
+      input.apply(e);
+    }
+    scene.frame(0.016f, input);
+    EXPECT_EQ(pointer_log, c.log);
+  }
+}
+
 TEST_F(PickingTest, NoHoverUnderTouchWhileNoFingerIsDown) {
   const auto p = screen_of({5, 0, -10});
   engine::InputEvent down(engine::InputEvent::Kind::touch_down);

@@ -69,11 +69,14 @@ TEST_F(Pots, ANewPageRebuildsThePotsInOneFrameWithACleanBrush) {
   press(3);
   EXPECT_FALSE(gl::brush_clean);
   engine::Object* before = pot(3);
+  const engine::Object* bubbles_before = scene.find("bubble3");
   gl::reset_colors = true;
   frame();
   EXPECT_FALSE(gl::reset_colors);
   EXPECT_NE(pot(3), nullptr);
   EXPECT_NE(pot(3), before);
+  ASSERT_NE(scene.find("bubble3"), nullptr);
+  EXPECT_NE(scene.find("bubble3"), bubbles_before) << "the bubbles are rebuilt with their pot";
   EXPECT_TRUE(gl::brush_clean);
   EXPECT_EQ(gl::color_selected, -1);
   EXPECT_EQ(l::itob(gl::color, 1), 255);
@@ -94,12 +97,13 @@ TEST_F(Pots, PressingAPotMakesItsColourTheBrushColour) {
 TEST_F(Pots, BubblesRiseFromThePressedPotInItsColour) {
   frame();
   settle();
-  press(4);
   engine::Object* bubbles = scene.find("bubble4");
-  ASSERT_NE(bubbles, nullptr);
+  ASSERT_NE(bubbles, nullptr) << "built with the pot";
   EXPECT_EQ(bubbles->parent(), left) << "in the strip, away from the pot's bounce";
   auto* effect = bubbles->get<engine::ParticleEffect>();
   ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->particle_count(), 0u) << "idle until the pot is pressed";
+  press(4);
   EXPECT_GT(effect->particle_count(), 0u);
   EXPECT_EQ(effect->system().settings().start_color_a, tint(4));
   EXPECT_EQ(effect->system().settings().start_color_b, gl::effect_base);
@@ -229,6 +233,9 @@ TEST_F(Pots, EveryScreenShapeShowsEveryPotWhole) {
     float prev_bottom[2] = {1e9f, 1e9f};
     for (int n = 0; n < play_ui::pot_count; ++n) {
       EXPECT_NEAR(pot(n)->world_position().z, -75, 1e-4) << s.what << " pot " << n << " keeps its depth";
+      const engine::Vec3 from_pot = scene.find("bubble" + std::to_string(n))->local_position() - pot(n)->local_position();
+      const engine::Vec3 mouth = engine::Mat4::rotation_euler(pot(n)->local_rotation()).transform_vector({0, play_ui::bubble_rise, 0});
+      EXPECT_NEAR(engine::length(from_pot - mouth), 0, 1e-4) << s.what << " the bubbles of pot " << n << " move with it";
       pot(n)->set_local_scale({1.15f, 1.15f, 1.15f});
       float lo_x = 1e9f, hi_x = -1e9f, lo_y = 1e9f, hi_y = -1e9f;
       for (const auto& v : jar->positions) {

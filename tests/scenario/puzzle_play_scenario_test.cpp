@@ -1,6 +1,7 @@
 // Playing a page in the real program with scripts: sliding over the dots in order joins them all
 // in every play mode and difficulty, the page finishes with the last dot and its celebration
-// ends, a wrong dot is not joined, and a page left in the middle resumes at the same dot.
+// ends, the mouse joins by passing over a dot with or without its button, a wrong dot is not
+// joined, and a page left in the middle resumes at the same dot.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -165,6 +166,34 @@ TEST(PuzzlePlay, AWrongDotCountsAnErrorAndIsNotJoined) {
   EXPECT_EQ(count_of(run.result.output, "Sound sound.pak/scena"), 1);
   EXPECT_EQ(dumped_object(run.scene, "app/level/4")["behaviours"][0].s, "PageDot");
   EXPECT_LT(dumped_object(run.scene, "app/level/4")["renderer"]["vertex_color"][1].n, 1.0) << "flashing red";
+}
+
+// The pointer only has to pass over the next dot: the mouse with or without its button, a finger
+// while it is down. A dot passed over out of turn flashes red and counts one error.
+TEST(PuzzlePlay, PassingOverTheDotsJoinsThemAndAWrongOneOnTheWayFlashes) {
+  struct Case {
+    const char* what;
+    std::string script;
+    int joined;
+    int errors;
+  } cases[] = {
+      {"mouse, no button", "point level/1\nframes 5\npoint level/2\nframes 3\n", 2, 0},
+      {"mouse, no button, over 3 first", "point level/1\nframes 5\npoint level/3\nframes 3\npoint level/2\nframes 3\n", 2, 1},
+      {"mouse, button held", slide({1, 3, 2}), 2, 1},
+      // A finger comes down on a blank part of the picture and slides.
+      {"finger", "touch_down 640 360\nframes 1\npoint level/1\nframes 3\npoint level/3\nframes 3\npoint level/2\nframes 3\ntouch_up\nframes 1\n", 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder data;
+    const auto run = run_game(data, std::string(puzzle_scenario::settle) + c.script, {});
+    ASSERT_EQ(run.result.status, 0) << run.result.output;
+    EXPECT_EQ(run.prefs["d_0"].as_int(), c.joined);
+    EXPECT_EQ(count_of(run.result.output, "Sound sound.pak/scena"), c.errors);
+    const Json& three = dumped_object(run.scene, "app/level/3");
+    EXPECT_EQ(three["behaviours"][0].s, "PageDot") << "dot 3 is not joined";
+    EXPECT_EQ(three["renderer"]["vertex_color"][1].n < 1.0, c.errors > 0) << "flashing red when passed over out of turn";
+  }
 }
 
 TEST(PuzzlePlay, QuittingInTheMiddleAndStartingAgainResumesAtTheSameDot) {

@@ -7,21 +7,10 @@
 #include "engine/render/particle_file.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
-#include "engine/scene/scene.h"
 #include "toolkit/builders/builders.h"
 
 namespace l {
 namespace {
-
-// Removes its object once the effect on it has played out.
-class DestroyParticles : public engine::Behaviour {
- public:
-  void update() override {
-    auto* effect = object().get<engine::ParticleEffect>();
-    if (!effect || !effect->alive()) object().scene().destroy(object());
-  }
-  const char* type_name() const override { return "DestroyParticles"; }
-};
 
 struct EffectTemplate {
   std::string material, texture, particles;
@@ -57,9 +46,7 @@ engine::Object* addPre(engine::Object& parent, std::string_view name) {
   engine::Object& o = addObj(parent, std::string(slash == std::string_view::npos ? name : name.substr(slash + 1)));
   if (!t.material.empty()) addMat(o, t.material);
   if (!t.texture.empty()) chTex(o, t.texture);
-  auto& effect = o.add<engine::ParticleEffect>(source.settings);
-  effect.play();
-  o.add<DestroyParticles>();
+  o.add<engine::ParticleEffect>(source.settings);
   return &o;
 }
 
