@@ -1,6 +1,8 @@
 #include "engine/render/font_check.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace engine {
@@ -16,6 +18,10 @@ constexpr std::size_t hhea_size = 36, hhea_long_metrics = 34;
 constexpr std::size_t glyph_header_size = 10;
 // Deeper composites than this are refused: the rasteriser follows them by recursion.
 constexpr int max_component_depth = 8;
+// The rasteriser keeps a composite's moved and scaled points as 16-bit numbers; a part whose
+// points would land beyond them is refused (kept a unit inside, for the rounding of floats).
+constexpr double max_placed_coordinate = 32766;
+constexpr float f2dot14_one = 16384;
 
 // The cmap's platforms and encodings that the rasteriser takes as Unicode.
 constexpr std::uint16_t platform_unicode = 0, platform_microsoft = 3;
@@ -56,6 +62,19 @@ class FontCheck {
   }
 
  private:
+  enum class State : std::uint8_t { fresh, counting, counted };
+  struct Part {
+    std::uint16_t glyph;
+    float matrix[6] = {1, 0, 0, 1, 0, 0};  // x scale, two shears, y scale, then the offset
+  };
+  struct Glyph {
+    std::uint32_t vertices = 0;  // the most the rasteriser builds for it
+    double extent = 0;           // the largest coordinate of its points, along either axis
+    bool composite = false;
+    State state = State::fresh;
+    std::vector<Part> parts;
+  };
+
   bool fail(std::string why) {
     problem_ = std::move(why);
     return false;
@@ -206,6 +225,7 @@ class FontCheck {
     std::size_t at = ends + 2 * contours + 2 + data.u16(ends + 2 * contours);
     std::size_t coordinate_bytes = 0;
     std::uint8_t flags = 0, repeat = 0, last_flags = 0;
+    std::vector<std::uint8_t> point_flags(points);
     for (std::size_t i = 0; i < points; ++i) {
       if (repeat == 0) {
         if (!data.has(at, 1)) return fail(name + " is too short for its points");
@@ -219,9 +239,10 @@ class FontCheck {
       }
       coordinate_bytes += (flags & point_x_short) ? 1 : (flags & point_x_same) ? 0 : 2;
       coordinate_bytes += (flags & point_y_short) ? 1 : (flags & point_y_same) ? 0 : 2;
-      last_flags = flags;
+      point_flags[i] = last_flags = flags;
     }
     if (!data.has(at, coordinate_bytes)) return fail(name + " is too short for its points");
+    glyphs_[g].extent = point_extent(data, at, point_flags);
     // The rasteriser looks one point ahead from a contour that starts off the curve.
     if (last_start == points - 1 && !(last_flags & point_on_curve))
       return fail(name + " ends with a contour of one point off the curve");
@@ -229,23 +250,81 @@ class FontCheck {
     return glyphs_[g].vertices <= max_font_glyph_vertices || fail(name + " has too many points");
   }
 
+  // The largest distance from the origin, along either axis, of the points the rasteriser decodes
+  // from a simple glyph's coordinates at `at` (16-bit numbers, as it keeps them).
+  static double point_extent(const Bytes& data, std::size_t at, const std::vector<std::uint8_t>& flags) {
+    double extent = 0;
+    auto axis = [&](std::uint8_t short_flag, std::uint8_t same_flag) {
+      std::int32_t value = 0;
+      for (std::uint8_t f : flags) {
+        if (f & short_flag) {
+          const std::int32_t delta = data.u8(at++);
+          value += (f & same_flag) ? delta : -delta;
+        } else if (!(f & same_flag)) {
+          value += data.s16(at);
+          at += 2;
+        }
+        extent = std::max(extent, double(std::abs(std::int32_t(std::int16_t(value)))));
+      }
+    };
+    axis(point_x_short, point_x_same);
+    axis(point_y_short, point_y_same);
+    return extent;
+  }
+
   bool composite_glyph(std::size_t g, const Bytes& data, const std::string& name) {
     std::size_t at = glyph_header_size;
     for (bool more = true; more;) {
       if (!data.has(at, 4)) return fail(name + " is too short for its parts");
       const std::uint16_t flags = data.u16(at);
-      glyphs_[g].parts.push_back(data.u16(at + 2));
+      Part part{data.u16(at + 2)};
       if (!(flags & component_xy_values)) return fail(name + " places a part by matching points");
-      at += 4 + ((flags & component_words) ? 4 : 2);
-      at += (flags & component_scale) ? 2 : (flags & component_xy_scale) ? 4 : (flags & component_two_by_two) ? 8 : 0;
+      const std::size_t placement = at + 4, offsets = (flags & component_words) ? 4 : 2;
+      const std::size_t scales = (flags & component_scale)          ? 2
+                                 : (flags & component_xy_scale)     ? 4
+                                 : (flags & component_two_by_two) ? 8
+                                                                    : 0;
+      at = placement + offsets + scales;
       if (!data.has(0, at)) return fail(name + " is too short for its parts");
+      read_placement(data, placement, flags, part);
+      glyphs_[g].parts.push_back(part);
       more = flags & component_more;
     }
     glyphs_[g].composite = true;
     return true;
   }
 
-  // A composite's vertices are its parts' vertices, added up; the parts must not lead back to it.
+  // A part's offset and scales, read as the rasteriser reads them.
+  static void read_placement(const Bytes& data, std::size_t at, std::uint16_t flags, Part& part) {
+    float* m = part.matrix;
+    if (flags & component_words) {
+      m[4] = data.s16(at), m[5] = data.s16(at + 2);
+      at += 4;
+    } else {
+      m[4] = std::int8_t(data.u8(at)), m[5] = std::int8_t(data.u8(at + 1));
+      at += 2;
+    }
+    auto f2dot14 = [&](std::size_t i) { return data.s16(at + 2 * i) / f2dot14_one; };
+    if (flags & component_scale) {
+      m[0] = m[3] = f2dot14(0);
+    } else if (flags & component_xy_scale) {
+      m[0] = f2dot14(0), m[3] = f2dot14(1);
+    } else if (flags & component_two_by_two) {
+      m[0] = f2dot14(0), m[1] = f2dot14(1), m[2] = f2dot14(2), m[3] = f2dot14(3);
+    }
+  }
+
+  // How far from the origin a part of `extent` lands once moved and scaled, along either axis.
+  static double placed_extent(const Part& part, double extent) {
+    const float* m = part.matrix;
+    const double x_scale = std::hypot(m[0], m[1]), y_scale = std::hypot(m[2], m[3]);
+    const double x = x_scale * ((std::fabs(m[0]) + std::fabs(m[2])) * extent + std::fabs(m[4]));
+    const double y = y_scale * ((std::fabs(m[1]) + std::fabs(m[3])) * extent + std::fabs(m[5]));
+    return std::max(x, y);
+  }
+
+  // A composite's vertices are its parts' vertices, added up; the parts must not lead back to it,
+  // and their moved points must stay within what the rasteriser can hold.
   bool total_vertices(std::size_t g, int depth) {
     Glyph& glyph = glyphs_[g];
     if (!glyph.composite || glyph.state == State::counted) return true;
@@ -253,13 +332,18 @@ class FontCheck {
       return fail("glyph " + std::to_string(g) + " is made of parts nested too deep or of itself");
     glyph.state = State::counting;
     std::uint64_t sum = 0;
-    for (std::uint16_t part : glyph.parts) {
-      if (part >= glyph_count_) continue;  // the rasteriser skips it
-      if (!total_vertices(part, depth + 1)) return false;
-      sum += glyphs_[part].vertices;
+    double extent = 0;
+    for (const Part& part : glyph.parts) {
+      if (part.glyph >= glyph_count_) continue;  // the rasteriser skips it
+      if (!total_vertices(part.glyph, depth + 1)) return false;
+      sum += glyphs_[part.glyph].vertices;
       if (sum > max_font_glyph_vertices) return fail("glyph " + std::to_string(g) + " has too many points");
+      extent = std::max(extent, placed_extent(part, glyphs_[part.glyph].extent));
+      if (!(extent <= max_placed_coordinate))
+        return fail("glyph " + std::to_string(g) + " places a part beyond the coordinates a glyph can hold");
     }
     glyphs_[g].vertices = std::uint32_t(sum);
+    glyphs_[g].extent = extent;
     glyphs_[g].state = State::counted;
     return true;
   }
@@ -350,14 +434,6 @@ class FontCheck {
     }
     return true;
   }
-
-  enum class State : std::uint8_t { fresh, counting, counted };
-  struct Glyph {
-    std::uint32_t vertices = 0;  // the most the rasteriser builds for it
-    bool composite = false;
-    State state = State::fresh;
-    std::vector<std::uint16_t> parts;
-  };
 
   Bytes font_, head_, maxp_, hhea_, hmtx_, cmap_, loca_, glyf_, kern_, gpos_;
   bool loca_long_ = false;

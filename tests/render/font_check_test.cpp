@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         FontDamage{"PartPlacedByMatchingPoints", kern_only, [](Bytes& b) { b[glyph_at(b, 2) + 11] &= ~2; },
                    "matching points"},
         FontDamage{"MadeOfItself", kern_only, [](Bytes& b) { put_font_u16(b, glyph_at(b, 2) + 12, 2); }, "of itself"},
+        FontDamage{"PartMovedBeyondWhatAGlyphHolds", kern_only,
+                   [](Bytes& b) { put_font_u16(b, glyph_at(b, 2) + 14, 0x7FFF); }, "places a part beyond"},
         FontDamage{"PartsPastTheGlyph", kern_only, [](Bytes& b) { b[glyph_at(b, 2) + 19] |= 32; }, "too short for its parts"},
         FontDamage{"KernPairsPastTheTable", kern_only, [](Bytes& b) { put_font_u16(b, at(b, "kern", 10), 900); },
                    "kern table is too short"},
