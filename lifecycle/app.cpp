@@ -6,6 +6,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
 #include "puzzle/page_loader.h"
+#include "puzzle/picture_keeper.h"
 #include "play_ui/create_colors.h"
 #include "play_ui/create_cursor.h"
 #include "lifecycle/assets_loader.h"
@@ -142,6 +143,7 @@ void app::create_game() {
 
   engine::Object& level = l::addObj(root, "level", level_position.x, level_position.y, level_position.z, 0, 180, 0);
   PageLoader& loader = level.add<PageLoader>();
+  level.add<PictureKeeper>();
   page = loader.handle<PageLoader>();
 
   engine::Object& fon = l::addObj(root, "fon");

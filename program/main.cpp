@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_dump.h"
 #include "program/options.h"
+#include "program/pictures_folder.h"
 #include "program/demo_player.h"
 #include "program/probe_scene.h"
 #include "program/process_memory.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   dev.tv = opt.tv;
   dev.data_dir = opt.data_dir.empty() ? program::default_data_dir() : opt.data_dir;
   dev.assets_dir = opt.assets_dir.empty() ? program_dir(argc > 0 ? argv[0] : nullptr) + "/assets" : opt.assets_dir;
+  dev.pictures_dir = program::kept_pictures_folder();
   engine::random().seed(opt.seed);
   // A stepped run repeats exactly: long decodes run in their frame instead of beside the frames.
   engine::set_background_inline(opt.stepped());
