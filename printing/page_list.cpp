@@ -37,7 +37,8 @@ std::optional<std::vector<int>> parse_page_list(std::string_view text, int first
       return std::nullopt;
     }
     if (from < first || to > last) {
-      error = "there is no page " + std::to_string(from < first ? from : to) + bounds;
+      const int outside = from < first || from > last ? from : to;
+      error = "there is no page " + std::to_string(outside) + bounds;
       return std::nullopt;
     }
     for (int p = from; p <= to; ++p) pages.push_back(p);
