@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   }
   const program::Options& opt = parsed.options;
   if (opt.help) {
-    std::cout << program::usage();
+    std::cout << program::usage() << program::print_usage();
     return 0;
   }
 
