@@ -78,6 +78,11 @@ bool PictureKeeper::page_painted(const engine::Object& level) {
 }
 
 void PictureKeeper::update() {
+  if (writing_now_) {  // one picture at a time, so that each takes the first free name when it is its turn
+    if (!writing_.ready()) return;
+    writing_now_ = false;
+    report(writing_.take());
+  }
   if (!waiting_) return;
   const auto els = regions(object());
   if (!page_painted(object())) {  // a region was wiped, or the page went, before the picture was taken
@@ -89,10 +94,17 @@ void PictureKeeper::update() {
   keep();
 }
 
+void PictureKeeper::report(const Written& written) {
+  const std::string page = "pictures: the finished page " + std::to_string(written.page);
+  engine::log_line(written.error.empty() ? page + " is kept in " + written.path : page + " is not kept: " + written.error);
+}
+
 void PictureKeeper::keep() {
-  const int page = appg_state::cfg->get_page();
-  const auto fail = [page](const std::string& why) {
-    engine::log_line("pictures: the finished page " + std::to_string(page) + " is not kept: " + why);
+  Written written;
+  written.page = appg_state::cfg->get_page();
+  const auto fail = [&written](const std::string& why) {
+    written.error = why;
+    report(written);
   };
   engine::PictureOutput* output = engine::picture_output();
   const engine::Scene* scene = engine::Scene::active();
@@ -106,12 +118,17 @@ void PictureKeeper::keep() {
   for (const PageElement* el : regions(object())) request.objects.push_back(&el->object());
 
   std::string error;
-  const std::vector<std::uint8_t> png = output->draw_png(*scene, request, error);
-  if (png.empty()) return fail(error);
-  const std::string& folder = engine::device().pictures_dir;
-  const std::string path =
-      puzzle::free_picture_path(folder, puzzle::picture_name(page, appg_state::cfg->mode(), std::time(nullptr)));
-  const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
-  if (!engine::files::write_file_atomic(path, bytes, error)) return fail(error);
-  engine::log_line("pictures: the finished page " + std::to_string(page) + " is kept in " + path);
+  engine::PngWork encode = output->draw_png(*scene, request, error);
+  if (!encode) return fail(error);
+  written.path = puzzle::free_picture_path(
+      engine::device().pictures_dir, puzzle::picture_name(written.page, appg_state::cfg->mode(), std::time(nullptr)));
+  writing_ = engine::Background([written, encode = std::move(encode)]() mutable {
+    const std::vector<std::uint8_t> png = encode();
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    if (png.empty()) written.error = "the picture could not be encoded";
+    else if (!engine::files::write_file_atomic(written.path, bytes, written.error) && written.error.empty())
+      written.error = "cannot write " + written.path;
+    return written;
+  });
+  writing_now_ = true;
 }

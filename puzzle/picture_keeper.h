@@ -3,10 +3,11 @@
 // its colour, the page alone (its regions and the outline over them, on white) is drawn at print
 // size and written as a PNG into the kept-pictures folder, under a name of the page, the play mode
 // and the time that no other picture has. A finished page painted over keeps another picture (taps
-// while the colours still ease in make one). A folder that cannot take it is one log line; the
-// game goes on.
+// while the colours still ease in make one). The picture is drawn in one frame; encoding and
+// writing it run beside the frames. A folder that cannot take it is one log line; the game goes on.
 #include <string>
 
+#include "engine/core/background.h"
 #include "engine/scene/behaviour.h"
 
 class PictureKeeper : public engine::Behaviour {
@@ -22,9 +23,17 @@ class PictureKeeper : public engine::Behaviour {
   const char* type_name() const override { return "PictureKeeper"; }
 
  private:
+  struct Written {
+    int page = 0;
+    std::string path;
+    std::string error;  // empty: written
+  };
   void keep();
+  static void report(const Written& written);
 
   bool waiting_ = false;  // a finished page waits for its regions to show their colours
+  bool writing_now_ = false;  // the last picture is still being encoded and written
+  engine::Background<Written> writing_;
 };
 
 namespace puzzle {

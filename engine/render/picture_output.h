@@ -4,6 +4,7 @@
 // back end of the running host draws it and hands back a PNG. A host that draws nothing (headless)
 // offers no picture output.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,17 @@ struct PictureRequest {
 // Without a camera the frame is only the ground.
 void build_picture_frame(const Scene& scene, const PictureRequest& request, DrawList& list, RenderFrame& frame);
 
+// Makes the bytes of a PNG file from a picture already drawn; empty when it cannot. It holds its
+// pixels itself, so it may run beside the frames (engine::Background): encoding a picture of
+// millions of pixels takes longer than a frame.
+using PngWork = std::function<std::vector<std::uint8_t>()>;
+
 class PictureOutput {
  public:
   virtual ~PictureOutput() = default;
-  // The picture as the bytes of a PNG file; empty, with the reason in `error`, when it cannot be drawn.
-  virtual std::vector<std::uint8_t> draw_png(const Scene& scene, const PictureRequest& request, std::string& error) = 0;
+  // Draws the picture now and gives the work that encodes it; an empty function, with the reason in
+  // `error`, when it cannot be drawn.
+  virtual PngWork draw_png(const Scene& scene, const PictureRequest& request, std::string& error) = 0;
 };
 
 // The running host's picture output, or null. The host sets it while it can draw.

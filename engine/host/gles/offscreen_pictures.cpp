@@ -31,8 +31,7 @@ struct ColourTarget {
 
 }  // namespace
 
-std::vector<std::uint8_t> OffscreenPictures::draw_png(const Scene& scene, const PictureRequest& request,
-                                                      std::string& error) {
+PngWork OffscreenPictures::draw_png(const Scene& scene, const PictureRequest& request, std::string& error) {
   const int width = request.width, height = request.height();
   GLint largest = 0, max_samples = 0;
   glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
@@ -65,9 +64,7 @@ std::vector<std::uint8_t> OffscreenPictures::draw_png(const Scene& scene, const 
       return {};
     }
   }
-  std::vector<std::uint8_t> png = png_bytes(width, height, pixels);
-  if (png.empty()) error = "the picture could not be encoded";
-  return png;
+  return [width, height, pixels = std::move(pixels)] { return png_bytes(width, height, pixels); };
 }
 
 }  // namespace engine::gles

@@ -1,7 +1,7 @@
 #pragma once
 // The GL ES back end's picture output: a picture is drawn into a multisampled framebuffer of its
-// own size (edges smooth at any size), resolved, read back and encoded as a PNG. The window's own
-// framebuffer and what it shows are left as they were.
+// own size (edges smooth at any size), resolved and read back; the PNG is encoded from the pixels
+// read. The window's own framebuffer and what it shows are left as they were.
 #include "engine/host/gles/gles_renderer.h"
 #include "engine/render/picture_output.h"
 
@@ -11,7 +11,7 @@ class OffscreenPictures : public PictureOutput {
  public:
   // The renderer must outlive this and its GL context be current whenever a picture is asked for.
   explicit OffscreenPictures(Renderer& renderer) : renderer_(renderer) {}
-  std::vector<std::uint8_t> draw_png(const Scene& scene, const PictureRequest& request, std::string& error) override;
+  PngWork draw_png(const Scene& scene, const PictureRequest& request, std::string& error) override;
 
  private:
   Renderer& renderer_;
