@@ -103,7 +103,7 @@ void WebHost::poll(std::vector<HostEvent>& out) {
     restore_renderer_ = false;
     emscripten_webgl_make_context_current(context_);
     start_renderer();  // textures go up again as they are drawn
-    presented_width_ = 0;                           // draw the next frame whatever changed
+    presented_width_ = 0;  // draw the next frame whatever changed
     if (!renderer_->ok()) log_line("web: the renderer did not come back with the WebGL context: " + renderer_->error());
   }
   // The page's layout is read every frame: window resizes, zooming and a canvas shown again after
