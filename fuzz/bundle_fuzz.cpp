@@ -1,5 +1,6 @@
 // Fuzz target: engine::Bundle::parse on any bytes. A rejected input must come with a reason; an
-// accepted one must be self-consistent: every name finds its own entry, every byte of every entry
+// accepted one must be self-consistent: every name finds its own entry unless the entry's bytes do not
+// match their checksum, every byte of every entry
 // can be read, and packing the entries again gives a bundle with the same contents.
 #include <algorithm>
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "engine/bundles/bundle.h"
+#include "engine/bundles/crc32c.h"
+#include "engine/core/log.h"
 #include "tools/bundle/bundle_writer.h"
 
 namespace {
@@ -20,6 +23,7 @@ void require(bool promise_kept) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  engine::set_log_quiet(true);
   std::string error;
   const auto bundle = engine::Bundle::parse(std::vector<std::uint8_t>(data, data + size), &error);
   if (!bundle) {
@@ -29,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<engine::BundleInput> inputs;
   for (const auto& entry : bundle->entries()) {
-    require(bundle->find(entry.name) == &entry);
+    const bool intact = !entry.checksum || engine::crc32c(entry.data.data(), entry.data.size()) == *entry.checksum;
+    require(bundle->find(entry.name) == (intact ? &entry : nullptr));
     inputs.push_back({entry.name, entry.kind, std::vector<std::uint8_t>(entry.data.begin(), entry.data.end())});
   }
   const auto repacked = engine::encode_bundle(inputs, &error);

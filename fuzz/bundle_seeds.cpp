@@ -2,10 +2,10 @@
 // an entry of every kind. The build makes them, so they always follow the current format.
 //   bundle_seeds FOLDER
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "fuzz/seed_file.h"
 #include "tools/bundle/bundle_writer.h"
 
 namespace {
@@ -25,9 +25,7 @@ bool write(const std::string& path, const std::vector<engine::BundleInput>& entr
     std::fprintf(stderr, "bundle_seeds: %s\n", why.c_str());
     return false;
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(file->data()), std::streamsize(file->size()));
-  return bool(out);
+  return fuzz_support::write_input(path, *file);
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 // always follow the current format.
 //   texture_seeds FOLDER
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/assets/byte_io.h"
+#include "fuzz/seed_file.h"
 #include "engine/assets/texture_file.h"
 #include "engine/render/mip_levels.h"
 
@@ -15,6 +15,7 @@ namespace {
 
 using engine::PixelFormat;
 using engine::TextureData;
+using fuzz_support::write_input;
 
 // Noise with flat rows between, so the file holds both runs and literal stretches.
 TextureData striped(std::uint32_t w, std::uint32_t h, PixelFormat f) {
@@ -23,12 +24,6 @@ TextureData striped(std::uint32_t w, std::uint32_t h, PixelFormat f) {
   for (std::uint32_t y = 0; y < h; ++y)
     for (std::uint32_t x = 0; x < w * bpp; ++x) t.pixels.push_back(y % 3 == 2 ? 40 : std::uint8_t(x * 37 + y * 11));
   return t;
-}
-
-bool write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return bool(out);
 }
 
 std::vector<std::uint8_t> old_file(std::vector<std::uint32_t> header, const std::vector<std::uint8_t>& pixels) {
@@ -47,10 +42,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  const bool ok = write(dir + "/chain_rgba.tex", engine::encode_texture(engine::mip_chain(striped(7, 5, PixelFormat::rgba8)))) &&
-                  write(dir + "/chain_a8.tex", engine::encode_texture(engine::mip_chain(striped(9, 6, PixelFormat::a8)))) &&
-                  write(dir + "/one_level.tex", engine::encode_texture(striped(3, 2, PixelFormat::rgba8))) &&
-                  write(dir + "/version1.tex", old_file({1, 2, 1, 2}, {5, 6})) &&
-                  write(dir + "/version2.tex", old_file({2, 3, 1, 1, 1}, {3, 0, 0, 0x80, 1, 2, 3, 4}));
+  const bool ok = write_input(dir + "/chain_rgba.tex", engine::encode_texture(engine::mip_chain(striped(7, 5, PixelFormat::rgba8)))) &&
+                  write_input(dir + "/chain_a8.tex", engine::encode_texture(engine::mip_chain(striped(9, 6, PixelFormat::a8)))) &&
+                  write_input(dir + "/one_level.tex", engine::encode_texture(striped(3, 2, PixelFormat::rgba8))) &&
+                  write_input(dir + "/version1.tex", old_file({1, 2, 1, 2}, {5, 6})) &&
+                  write_input(dir + "/version2.tex", old_file({2, 3, 1, 1, 1}, {3, 0, 0, 0x80, 1, 2, 3, 4}));
   return ok ? 0 : 1;
 }

@@ -7,8 +7,10 @@
 #include "engine/scene/object.h"
 #include "puzzle/page_loader.h"
 #include "puzzle/picture_keeper.h"
+#include "play_ui/create_buttons.h"
 #include "play_ui/create_colors.h"
 #include "play_ui/create_cursor.h"
+#include "play_ui/page_reload.h"
 #include "lifecycle/assets_loader.h"
 #include "toolkit/builders/builders.h"
 
@@ -138,6 +140,7 @@ void app::create_game() {
   engine::Object& root = object();
 
   l::addObj(root, "cursor").add<CreateCursor>();
+  l::addObj(root, "buttons").add<CreateButtons>();
   CreateColors& colors = l::addObj(root, "colors-left").add<CreateColors>();
   colors.colors_right = l::addObj(root, "colors-right").handle();
 
@@ -145,6 +148,9 @@ void app::create_game() {
   PageLoader& loader = level.add<PageLoader>();
   level.add<PictureKeeper>();
   page = loader.handle<PageLoader>();
+  play_ui::page_reload() = [] {
+    if (PageLoader* p = page.get()) p->load(-1);
+  };
 
   engine::Object& fon = l::addObj(root, "fon");
   l::addCol(fon, "fon");

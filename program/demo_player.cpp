@@ -52,12 +52,17 @@ std::vector<engine::Object*> objects_with(engine::Scene& scene) {
 
 }  // namespace
 
+// On an arithmetic page the dot with the sum only asks: the answer dot that carries the right
+// answer is the one a child presses. Every other page has no answer dots; its next dot is pressed.
 std::optional<engine::Vec3> DemoPlayer::next_dot(engine::Scene& scene) {
+  std::optional<engine::Vec3> plain;
   for (engine::Object* o : objects_with<PageDot>(scene)) {
     const PageDot* d = o->get<PageDot>();
-    if (d->next_dot() && !d->delete_ && (!d->math || d->correct)) return o->world_position();
+    if (!d->next_dot() || d->delete_) continue;
+    if (d->math && d->correct) return o->world_position();
+    if (!d->math && !plain) plain = o->world_position();
   }
-  return std::nullopt;
+  return plain;
 }
 
 std::optional<engine::Vec3> DemoPlayer::next_colour_step(engine::Scene& scene) {

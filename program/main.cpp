@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/null_audio_backend.h"
@@ -25,21 +24,13 @@
 #include "program/script.h"
 #include "program/window_host.h"
 #include "lifecycle/boot.h"
+#include "menus/menu_openers.h"
 
 namespace {
 
 int fail(const std::string& message) {
   std::cerr << "dots: " << message << "\n";
   return 2;
-}
-
-bool read_file(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
 }
 
 bool write_file(const std::string& path, const std::string& text) {
@@ -93,9 +84,7 @@ int main(int argc, char** argv) {
   program::LoopLimits limits;
   limits.frames = opt.frames;
   if (!opt.script.empty()) {
-    std::string text;
-    if (!read_file(opt.script, text)) return fail("cannot read script '" + opt.script + "'");
-    program::Script script = program::parse_script(text);
+    program::Script script = program::load_script(opt.script);
     if (!script.error.empty()) return fail(script.error);
     limits.driver = std::make_unique<program::ScriptRunner>(std::move(script));
   } else if (opt.demo) {
@@ -137,6 +126,7 @@ int main(int argc, char** argv) {
   } else {
     lifecycle::BootOptions boot;
     boot.prefs = opt.prefs;
+    menus::install();
     lifecycle::boot(scene, boot);
     if (opt.scene == "widgets") program::add_widgets_panel(scene);
   }

@@ -7,6 +7,9 @@
 #include <functional>
 #include <map>
 
+#include "program/input_limits.h"
+#include "program/quoted_text.h"
+
 namespace program {
 namespace {
 
@@ -37,6 +40,17 @@ std::variant<int, std::string> pref_value(const std::string& s) {
   return s;
 }
 
+using Handler = std::function<std::string(const std::string&)>;  // returns an error or ""
+
+// A file or folder option: an empty path is a mistake, never "use the default".
+Handler path_into(std::string& field, const std::string& option) {
+  return [&field, option](const std::string& v) {
+    if (v.empty()) return option + " wants a path, got an empty one";
+    field = v;
+    return std::string();
+  };
+}
+
 }  // namespace
 
 std::string usage() {
@@ -49,22 +63,21 @@ std::string usage() {
 ParseResult parse_options(const std::vector<std::string>& args) {
   ParseResult r;
   Options& o = r.options;
-  using Handler = std::function<std::string(const std::string&)>;  // returns an error or ""
   const std::map<std::string, Handler> with_value = {
-      {"--data-dir", [&](const std::string& v) { o.data_dir = v; return std::string(); }},
-      {"--assets", [&](const std::string& v) { o.assets_dir = v; return std::string(); }},
+      {"--data-dir", path_into(o.data_dir, "--data-dir")},
+      {"--assets", path_into(o.assets_dir, "--assets")},
       {"--size", [&](const std::string& v) {
          const auto x = v.find('x');
          long w = 0, h = 0;
          if (x == std::string::npos || !parse_long(v.substr(0, x), w) || !parse_long(v.substr(x + 1), h) ||
-             w < 1 || h < 1 || w > 16384 || h > 16384)
-           return std::string("--size wants WxH with sides 1..16384, got '" + v + "'");
+             w < 1 || h < 1 || w > largest_window_side || h > largest_window_side)
+           return "--size wants WxH with sides 1.." + std::to_string(largest_window_side) + ", got " + quoted(v);
          o.width = int(w);
          o.height = int(h);
          return std::string();
        }},
       {"--dpi", [&](const std::string& v) {
-         if (!parse_float(v, o.dpi) || o.dpi <= 0) return std::string("--dpi wants a positive number, got '" + v + "'");
+         if (!parse_float(v, o.dpi) || o.dpi <= 0) return "--dpi wants a positive number, got " + quoted(v);
          return std::string();
        }},
       {"--lang", [&](const std::string& v) {
@@ -74,36 +87,37 @@ ParseResult parse_options(const std::vector<std::string>& args) {
        }},
       {"--seed", [&](const std::string& v) {
          long s = 0;
-         if (!parse_long(v, s) || s < 0 || static_cast<long long>(s) > 4294967295LL) return std::string("--seed wants a number 0..4294967295, got '" + v + "'");
+         if (!parse_long(v, s) || s < 0 || static_cast<long long>(s) > 4294967295LL) return "--seed wants a number 0..4294967295, got " + quoted(v);
          o.seed = unsigned(s);
          o.seed_given = true;
          return std::string();
        }},
       {"--dt", [&](const std::string& v) {
-         if (!parse_float(v, o.dt) || o.dt <= 0 || o.dt > 1) return std::string("--dt wants seconds in (0, 1], got '" + v + "'");
+         if (!parse_float(v, o.dt) || o.dt <= 0 || o.dt > 1) return "--dt wants seconds in (0, 1], got " + quoted(v);
          o.dt_given = true;
          return std::string();
        }},
       {"--frames", [&](const std::string& v) {
-         if (!parse_long(v, o.frames) || o.frames < 0) return std::string("--frames wants a count >= 0, got '" + v + "'");
+         if (!parse_long(v, o.frames) || o.frames < 0 || o.frames > most_frames)
+           return "--frames wants a count 0.." + std::to_string(most_frames) + ", got " + quoted(v);
          return std::string();
        }},
       {"--pref", [&](const std::string& v) {
          const auto eq = v.find('=');
-         if (eq == std::string::npos || eq == 0) return std::string("--pref wants KEY=VALUE, got '" + v + "'");
+         if (eq == std::string::npos || eq == 0) return "--pref wants KEY=VALUE, got " + quoted(v);
          o.prefs.emplace_back(v.substr(0, eq), pref_value(v.substr(eq + 1)));
          return std::string();
        }},
       {"--scene", [&](const std::string& v) {
          if (v != "game" && v != "probe" && v != "render" && v != "widgets")
-           return std::string("--scene wants game, probe, render or widgets, got '" + v + "'");
+           return "--scene wants game, probe, render or widgets, got " + quoted(v);
          o.scene = v;
          return std::string();
        }},
-      {"--script", [&](const std::string& v) { o.script = v; return std::string(); }},
-      {"--dump-scene", [&](const std::string& v) { o.dump_scene = v; return std::string(); }},
-      {"--dump-prefs", [&](const std::string& v) { o.dump_prefs = v; return std::string(); }},
-      {"--screenshot", [&](const std::string& v) { o.screenshot = v; return std::string(); }},
+      {"--script", path_into(o.script, "--script")},
+      {"--dump-scene", path_into(o.dump_scene, "--dump-scene")},
+      {"--dump-prefs", path_into(o.dump_prefs, "--dump-prefs")},
+      {"--screenshot", path_into(o.screenshot, "--screenshot")},
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--tv", &o.tv}, {"--demo", &o.demo}, {"--help", &o.help}, {"-h", &o.help}};
@@ -116,11 +130,11 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     }
     auto h = with_value.find(a);
     if (h == with_value.end()) {
-      r.error = "unknown option '" + a + "'";
+      r.error = "unknown option " + quoted(a);
       return r;
     }
     if (i + 1 >= args.size()) {
-      r.error = "option '" + a + "' needs a value";
+      r.error = "option " + quoted(a) + " needs a value";
       return r;
     }
     if (std::string err = h->second(args[++i]); !err.empty()) {

@@ -1,12 +1,17 @@
 #include "program/script.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "program/input_limits.h"
+#include "program/quoted_text.h"
 #include "program/screen_point.h"
 
 namespace program {
@@ -43,6 +48,16 @@ bool number(const std::string& s, double& out) {
   return *end == 0 && std::isfinite(out);
 }
 
+// A whole number in lo..hi, checked before it is converted: nothing out of range reaches a cast.
+bool whole_number(const std::string& s, long lo, long hi, long& out) {
+  double v = 0;
+  if (!number(s, v) || v != std::floor(v) || v < double(lo) || v > double(hi)) return false;
+  out = long(v);
+  return true;
+}
+
+bool coordinate(const std::string& s, double& out) { return number(s, out) && std::fabs(out) <= farthest_coordinate; }
+
 HostEvent input(InputEvent::Kind k) { return HostEvent::of(InputEvent{k}); }
 
 }  // namespace
@@ -51,7 +66,7 @@ Script parse_script(const std::string& text) {
   Script s;
   std::istringstream in(text);
   std::string raw;
-  int line_no = 0;
+  long line_no = 0;
   while (std::getline(in, raw)) {
     ++line_no;
     if (auto hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
@@ -65,19 +80,25 @@ Script parse_script(const std::string& text) {
     auto fail = [&](const std::string& why) { s.error = "script line " + std::to_string(line_no) + ": " + why; };
     auto want = [&](std::size_t n) {
       if (w.size() == n + 1) return true;
-      fail("'" + op + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
+      fail(quoted(op) + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
       return false;
     };
     double a = 0, b = 0;
-    auto two_numbers = [&]() { return want(2) && (number(w[1], a) && number(w[2], b) ? true : (fail("'" + op + "' wants two numbers"), false)); };
+    auto two_coordinates = [&]() {
+      if (!want(2)) return false;
+      if (coordinate(w[1], a) && coordinate(w[2], b)) return true;
+      fail(quoted(op) + " wants two numbers within " + std::to_string(long(farthest_coordinate)) + " either way");
+      return false;
+    };
     if (op == "frames") {
       if (!want(1)) return s;
-      double n = 0;
-      if (!number(w[1], n) || n < 0 || n != std::floor(n)) { fail("'frames' wants a whole number >= 0"); return s; }
+      if (!whole_number(w[1], 0, most_frames, c.frames)) {
+        fail("'frames' wants a whole number 0.." + std::to_string(most_frames));
+        return s;
+      }
       c.op = ScriptCommand::Op::frames;
-      c.frames = long(n);
     } else if (op == "mouse" || op == "touch_down" || op == "touch_move") {
-      if (!two_numbers()) return s;
+      if (!two_coordinates()) return s;
       c.event = input(op == "mouse" ? InputEvent::Kind::mouse_move
                       : op == "touch_down" ? InputEvent::Kind::touch_down : InputEvent::Kind::touch_move);
       c.event.input.position = {float(a), float(b)};
@@ -94,13 +115,13 @@ Script parse_script(const std::string& text) {
     } else if (op == "pad_down" || op == "pad_up") {
       if (!want(1)) return s;
       auto it = pad_buttons().find(w[1]);
-      if (it == pad_buttons().end()) { fail("unknown pad button '" + w[1] + "'"); return s; }
+      if (it == pad_buttons().end()) { fail("unknown pad button " + quoted(w[1])); return s; }
       c.event = input(op == "pad_down" ? InputEvent::Kind::pad_down : InputEvent::Kind::pad_up);
       c.event.input.code = int(it->second);
     } else if (op == "pad_axis") {
       if (!want(2)) return s;
       auto it = pad_axes().find(w[1]);
-      if (it == pad_axes().end()) { fail("unknown pad axis '" + w[1] + "'"); return s; }
+      if (it == pad_axes().end()) { fail("unknown pad axis " + quoted(w[1])); return s; }
       if (!number(w[2], a) || a < -1 || a > 1) { fail("'pad_axis' wants a value in -1..1"); return s; }
       c.event = input(InputEvent::Kind::pad_axis);
       c.event.input.code = int(it->second);
@@ -110,8 +131,12 @@ Script parse_script(const std::string& text) {
       c.op = ScriptCommand::Op::point;
       c.path = w[1];
       if (w.size() == 3) {
-        if (!number(w[2], a) || a < 1 || a != std::floor(a)) { fail("'point' index must be a whole number >= 1"); return s; }
-        c.index = int(a);
+        long k = 0;
+        if (!whole_number(w[2], 1, most_point_index, k)) {
+          fail("'point' index must be a whole number 1.." + std::to_string(most_point_index));
+          return s;
+        }
+        c.index = int(k);
       }
     } else if (op == "focus") {
       if (!want(1)) return s;
@@ -119,13 +144,17 @@ Script parse_script(const std::string& text) {
       c.event = HostEvent::make(HostEvent::Kind::focus);
       c.event.focused = w[1] == "gained";
     } else if (op == "resize") {
-      if (!two_numbers()) return s;
-      if (a < 0 || b < 0 || a > 16384 || b > 16384) { fail("'resize' wants sizes 0..16384"); return s; }
+      if (!want(2)) return s;
+      long width = 0, height = 0;
+      if (!whole_number(w[1], 0, largest_window_side, width) || !whole_number(w[2], 0, largest_window_side, height)) {
+        fail("'resize' wants whole sizes 0.." + std::to_string(largest_window_side));
+        return s;
+      }
       c.event = HostEvent::make(HostEvent::Kind::resize);
-      c.event.width = int(a);
-      c.event.height = int(b);
+      c.event.width = int(width);
+      c.event.height = int(height);
     } else {
-      fail("unknown command '" + op + "'");
+      fail("unknown command " + quoted(op));
       return s;
     }
     s.commands.push_back(std::move(c));
@@ -133,11 +162,33 @@ Script parse_script(const std::string& text) {
   return s;
 }
 
+Script load_script(const std::string& path) {
+  Script s;
+  auto fail = [&](const char* why) { s.error = "cannot read script " + quoted(path) + ": " + why; };
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    fail(std::strerror(errno));
+    return s;
+  }
+  std::string text;
+  char chunk[1 << 16];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) text.append(chunk, n);
+  // A folder opens, but reading it fails.
+  const bool failed = std::ferror(f) != 0;
+  const int why = errno;
+  std::fclose(f);
+  if (failed) {
+    fail(std::strerror(why));
+    return s;
+  }
+  return parse_script(text);
+}
+
 HostEvent ScriptRunner::point_event(engine::Scene& scene, const ScriptCommand& c, int w, int h) {
   HostEvent e = input(touch_held_ ? InputEvent::Kind::touch_move : InputEvent::Kind::mouse_move);
   const std::optional<engine::Vec2> at = screen_point_of(scene, c.path, c.index, w, h);
   if (!at) {
-    engine::log_line("script line " + std::to_string(c.line) + ": nothing to point at for '" + c.path + "'");
+    engine::log_line("script line " + std::to_string(c.line) + ": nothing to point at for " + quoted(c.path));
     e.kind = HostEvent::Kind::input;
     e.input.kind = InputEvent::Kind::mouse_move;
     e.input.position = {-1, -1};

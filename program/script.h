@@ -16,7 +16,7 @@ namespace program {
 struct ScriptCommand {
   enum class Op { frames, event, point };
   Op op = Op::event;
-  int line = 0;
+  long line = 0;
   long frames = 0;              // frames
   engine::HostEvent event;      // event (touch and mouse commands also set the live pointer)
   std::string path;             // point
@@ -29,6 +29,9 @@ struct Script {
 };
 
 Script parse_script(const std::string& text);
+// Reads and parses the script file at `path`. A file that is missing, a folder or unreadable is an
+// error like a malformed line: it names the file and why.
+Script load_script(const std::string& path);
 
 // Plays a script frame by frame.
 class ScriptRunner : public InputDriver {

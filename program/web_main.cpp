@@ -21,6 +21,7 @@
 #include "program/run_loop.h"
 #include "program/screen_point.h"
 #include "lifecycle/boot.h"
+#include "menus/menu_openers.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void on_lifecycle(const engine::HostEvent& e) {
 // browser answers about its storage later, or at once when it has no database to offer.
 void start_when_ready() {
   if (!game || !storage_ready) return;
+  menus::install();
   lifecycle::boot(game->scene, lifecycle::BootOptions{});
   program::begin_loop(game->scene);
   game->host->on_lifecycle(on_lifecycle);

@@ -15,6 +15,7 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   void frames(int n);
+  engine::Scene& scene() { return *scene_; }
   // Asks for `page` and steps until it is built and its dots have had their first frame.
   void show_page(int page);
   // Decodes the page's three line pictures, as a window does when it first draws them (the

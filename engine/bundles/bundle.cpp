@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/assets/byte_io.h"
+#include "engine/bundles/crc32c.h"
 #include "engine/bundles/entry_name.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -22,11 +24,12 @@ struct StoredSpan {
 };
 
 // Reads the entry table, leaving `r` at its end. Names and kinds are checked here, spans later.
-std::optional<std::string> read_table(ByteReader& r, std::uint32_t count, std::vector<Bundle::Entry>& entries,
-                                      std::vector<StoredSpan>& spans) {
+std::optional<std::string> read_table(ByteReader& r, std::uint32_t version, std::uint32_t count,
+                                      std::vector<Bundle::Entry>& entries, std::vector<StoredSpan>& spans) {
   // Every record takes at least its fixed fields and a one-byte name: a count that cannot fit is
   // refused before anything is allocated for it.
-  if (std::uint64_t(count) * (bundle_format::entry_fixed_size + 1) > r.remaining()) return "entry table runs past the end";
+  if (std::uint64_t(count) * (bundle_format::entry_fixed_size(version) + 1) > r.remaining())
+    return "entry table runs past the end";
   entries.reserve(count);
   spans.reserve(count);
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -38,6 +41,7 @@ std::optional<std::string> read_table(ByteReader& r, std::uint32_t count, std::v
     const std::uint32_t kind = r.u32();
     const std::uint32_t offset = r.u32();
     const std::uint32_t size = r.u32();
+    if (version != bundle_format::oldest_version) entry.checksum = r.u32();
     if (!r.ok()) return "entry table runs past the end";
     if (auto problem = entry_name_problem(entry.name)) return "entry " + std::to_string(i) + ": " + *problem;
     if (!is_entry_kind(kind)) return "entry " + quoted(entry.name) + ": unknown kind " + std::to_string(kind);
@@ -63,8 +67,9 @@ std::optional<Bundle> Bundle::parse(std::shared_ptr<const FileBytes> storage, st
   ByteReader r(bytes.data(), bytes.size());
   if (!r.tag(bundle_format::magic)) return reject("not a bundle (wrong magic)");
   const std::uint32_t version = r.u32();
-  if (version != bundle_format::version)
-    return reject("unsupported version " + std::to_string(version) + " (this reader knows " + std::to_string(bundle_format::version) + ")");
+  if (version < bundle_format::oldest_version || version > bundle_format::version)
+    return reject("unsupported version " + std::to_string(version) + " (this reader knows " +
+                  std::to_string(bundle_format::oldest_version) + " to " + std::to_string(bundle_format::version) + ")");
   const std::uint32_t count = r.u32();
   const std::uint32_t total_size = r.u32();
   if (total_size != bytes.size())
@@ -74,7 +79,7 @@ std::optional<Bundle> Bundle::parse(std::shared_ptr<const FileBytes> storage, st
 
   Bundle bundle;
   std::vector<StoredSpan> spans;
-  if (auto problem = read_table(r, count, bundle.entries_, spans)) return reject(*problem);
+  if (auto problem = read_table(r, version, count, bundle.entries_, spans)) return reject(*problem);
 
   // Data lies in the data area, after the table; checked without ever adding offset and size.
   const std::size_t data_begin = r.position();
@@ -97,13 +102,27 @@ std::optional<Bundle> Bundle::parse(std::shared_ptr<const FileBytes> storage, st
   // The entries' spans point into the shared bytes, which the bundle keeps.
   bundle.storage_ = std::move(storage);
   for (std::size_t i = 0; i < spans.size(); ++i) bundle.entries_[i].data = bytes.subspan(spans[i].offset, spans[i].size);
+  bundle.checks_ = std::make_unique<std::atomic<Check>[]>(count);
   return bundle;
+}
+
+bool Bundle::intact(std::size_t index) const {
+  std::atomic<Check>& check = checks_[index];
+  const Check known = check.load(std::memory_order_relaxed);
+  if (known != Check::unchecked) return known == Check::intact;
+  const Entry& e = entries_[index];
+  const bool good = !e.checksum || crc32c(e.data.data(), e.data.size()) == *e.checksum;
+  // Two threads may check an entry at once: both find the same, and only one logs it.
+  Check expected = Check::unchecked;
+  if (check.compare_exchange_strong(expected, good ? Check::intact : Check::damaged) && !good)
+    log_line("bundle entry " + quoted(e.name) + " is damaged (its bytes do not match their checksum); refused");
+  return good;
 }
 
 const Bundle::Entry* Bundle::find(std::string_view name) const {
   const auto it = std::lower_bound(by_name_.begin(), by_name_.end(), name,
                                    [&](std::uint32_t index, std::string_view n) { return entries_[index].name < n; });
-  if (it == by_name_.end() || entries_[*it].name != name) return nullptr;
+  if (it == by_name_.end() || entries_[*it].name != name || !intact(*it)) return nullptr;
   return &entries_[*it];
 }
 

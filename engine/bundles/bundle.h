@@ -1,8 +1,12 @@
 #pragma once
 // An asset bundle over a file's bytes (engine/files/file_bytes.h): a list of named entries, each a
 // kind and a span of bytes. parse() checks the entire file before anything can be looked up, so a damaged or foreign bundle
-// is refused with a reason instead of being half-read. Layout: bundle_format.h.
+// is refused with a reason instead of being half-read. An entry's bytes are checked against their
+// checksum when the entry is first found (so a bundle opens without reading all of it): a damaged
+// entry is then missing, with one log line. Layout: bundle_format.h.
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +24,7 @@ class Bundle {
     std::string name;                   // e.g. "menu.pak/menub"
     EntryKind kind = EntryKind::text;
     std::span<const std::uint8_t> data; // inside the bundle's own buffer
+    std::optional<std::uint32_t> checksum;  // CRC-32C of the data; none in a version 1 bundle
   };
 
   // The bundle in `bytes`, or nothing when they are not a valid bundle; then `error` (when given)
@@ -35,9 +40,9 @@ class Bundle {
   Bundle(const Bundle&) = delete;
   Bundle& operator=(const Bundle&) = delete;
 
-  // The entry of exactly this name, or null.
+  // The entry of exactly this name, or null (also when its bytes are damaged).
   const Entry* find(std::string_view name) const;
-  // Every entry, in the order they are stored.
+  // Every entry, in the order they are stored, unchecked.
   const std::vector<Entry>& entries() const { return entries_; }
   std::vector<std::string_view> names() const;
   // The bytes the entries' spans point into: holding them keeps those spans valid.
@@ -45,10 +50,13 @@ class Bundle {
 
  private:
   Bundle() = default;
+  bool intact(std::size_t index) const;  // checks the entry's bytes on the first call
+  enum class Check : std::uint8_t { unchecked, intact, damaged };
 
   std::shared_ptr<const FileBytes> storage_;
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> by_name_;  // indices into entries_, sorted by name
+  std::unique_ptr<std::atomic<Check>[]> checks_;  // one per entry
 };
 
 }  // namespace engine

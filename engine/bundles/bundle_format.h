@@ -2,8 +2,9 @@
 // The byte layout of a bundle file, shared by the reader (engine::Bundle) and the packer
 // (tools/bundle). docs/bundle-format.md describes it in full. Little-endian throughout.
 //
-//   header       "DBND"  u32 version (1)  u32 entry_count  u32 total_size
-//   entry table  entry_count x { u32 name_size  name (UTF-8)  u32 kind  u32 data_offset  u32 data_size }
+//   header       "DBND"  u32 version (2, or the older 1)  u32 entry_count  u32 total_size
+//   entry table  entry_count x { u32 name_size  name (UTF-8)  u32 kind  u32 data_offset  u32 data_size
+//                                u32 data_crc32c (version 2 only) }
 //   data area    the entries' bytes, each at its data_offset from the start of the file
 #include <cstddef>
 #include <cstdint>
@@ -27,10 +28,12 @@ constexpr bool is_entry_kind(std::uint32_t value) { return value >= first_entry_
 
 namespace bundle_format {
 constexpr char magic[5] = "DBND";
-constexpr std::uint32_t version = 1;
+constexpr std::uint32_t version = 2;  // what the packer writes
+constexpr std::uint32_t oldest_version = 1;  // entries without a checksum, still read
 constexpr std::size_t header_size = 16;
-// An entry record without its name: name_size, kind, data_offset, data_size.
-constexpr std::size_t entry_fixed_size = 16;
+// An entry record without its name: name_size, kind, data_offset, data_size, and from version 2 the
+// checksum of the entry's bytes.
+constexpr std::size_t entry_fixed_size(std::uint32_t version) { return version == oldest_version ? 16 : 20; }
 // The biggest bundle (the built-in resources) has a few hundred entries; a damaged count stops here.
 constexpr std::uint32_t max_entries = 4096;
 constexpr std::uint32_t max_name_size = 1024;  // bytes of UTF-8

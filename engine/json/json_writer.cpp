@@ -3,11 +3,38 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/render/utf8.h"
+
 namespace engine {
 
+namespace {
+
+void escape_byte(unsigned char c, std::string& out) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "\\u%04x", c);
+  out += buf;
+}
+
+}  // namespace
+
+// JSON text is UTF-8. A byte that is not part of a well-formed UTF-8 sequence (a damaged or
+// foreign string in the store) is written as the character of the same number, \u0080..\u00ff,
+// so the dump stays valid and still shows which byte it was.
 std::string JsonWriter::escape(std::string_view s) {
   std::string out = "\"";
-  for (unsigned char c : s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      char32_t ignored = 0;
+      const std::size_t n = utf8_sequence_length(s, i, ignored);
+      if (n == 0) {
+        escape_byte(c, out);
+      } else {
+        out.append(s.substr(i, n));
+        i += n - 1;
+      }
+      continue;
+    }
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -16,9 +43,7 @@ std::string JsonWriter::escape(std::string_view s) {
       case '\t': out += "\\t"; break;
       default:
         if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
+          escape_byte(c, out);
         } else {
           out += char(c);
         }

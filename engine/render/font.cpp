@@ -1,9 +1,12 @@
 #include "engine/render/font.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/render/font_check.h"
 
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -22,6 +25,11 @@ constexpr int atlas_gap = 2;
 // The build's common glyphs fill about half of it; the rest is for others met at run time.
 constexpr std::uint32_t atlas_width = 1024;
 constexpr std::uint32_t atlas_height = 1024;
+
+// Bigger glyphs, or more vertex-and-pixel pairs than this, are not baked; a font's own glyphs stay
+// far below both (the largest of the game's font: about 100 pixels and half a million pairs).
+constexpr int max_baked_side = 4 * int(baked_em_pixels) + 2 * sdf_padding;
+constexpr std::uint64_t max_bake_work = std::uint64_t(1) << 24;
 
 constexpr GlyphTable::Settings bake_settings{int(baked_em_pixels), sdf_padding, sdf_edge, atlas_gap};
 
@@ -49,43 +57,54 @@ std::uint64_t fingerprint_of(const std::vector<std::uint8_t>& bytes) { return fi
 struct Font::Face {
   std::vector<std::uint8_t> bytes;
   stbtt_fontinfo info{};
-  float em_scale = 0;  // font units to ems
 };
 
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::load(std::vector<std::uint8_t> ttf, std::string name, std::optional<Prebaked> prebaked) {
-  auto face = std::make_unique<Face>();
-  face->bytes = std::move(ttf);
-  const int offset = face->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
-    log_line("font \"" + name + "\": not a TrueType font");
-    return nullptr;
-  }
   std::shared_ptr<Font> font(new Font);
   font->name_ = std::move(name);
-  face->em_scale = stbtt_ScaleForMappingEmToPixels(&face->info, 1.0f);
-  int ascent = 0, descent = 0, gap = 0;
-  stbtt_GetFontVMetrics(&face->info, &ascent, &descent, &gap);
-  font->line_spacing_ = float(ascent - descent + gap) * face->em_scale;
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  font->cap_height_ = stbtt_GetCodepointBox(&face->info, 'H', &x0, &y0, &x1, &y1) ? float(y1) * face->em_scale
-                                                                                  : float(ascent) * face->em_scale;
-  font->face_ = std::move(face);
-
+  const std::string& shown = font->name_;
+  const std::string problem = font_problem(ttf.data(), ttf.size());
+  if (!problem.empty() || !font->open_face(std::move(ttf))) {
+    log_line("font \"" + shown + "\": refused (" + (problem.empty() ? "not read by the rasteriser" : problem) + ")");
+    const std::string refused = prebaked ? font->take_prebaked(std::move(*prebaked)) : "none";
+    if (!refused.empty()) {
+      log_line("font \"" + shown + "\": no prebaked glyphs to fall back on (" + refused + ")");
+      return nullptr;
+    }
+    log_line("font \"" + shown + "\": showing only the glyphs the build baked");
+    return font;
+  }
   if (prebaked) {
     const std::string refused = font->take_prebaked(std::move(*prebaked));
-    if (!refused.empty()) log_line("font \"" + font->name_ + "\": prebaked glyphs refused (" + refused + "); baking them as needed");
+    if (!refused.empty()) log_line("font \"" + shown + "\": prebaked glyphs refused (" + refused + "); baking them as needed");
   }
   if (!font->atlas_) font->atlas_ = atlas_texture(font->name_, empty_atlas());
   return font;
+}
+
+bool Font::open_face(std::vector<std::uint8_t> ttf) {
+  auto face = std::make_unique<Face>();
+  face->bytes = std::move(ttf);
+  if (!stbtt_InitFont(&face->info, face->bytes.data(), 0)) return false;
+  const stbtt_fontinfo& info = face->info;
+  font_size_ = face->bytes.size();
+  font_fingerprint_ = fingerprint_of(face->bytes);
+  face_ = std::move(face);
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  set_measures(int(std::lround(1.0f / stbtt_ScaleForMappingEmToPixels(&info, 1.0f))), ascent - descent + gap,
+               stbtt_GetGlyphBox(&info, glyph_index('H'), &x0, &y0, &x1, &y1) ? y1 : ascent);
+  return true;
 }
 
 std::string Font::take_prebaked(Prebaked prebaked) {
   std::string why;
   std::optional<GlyphTable> table = parse_glyph_table(prebaked.table, &why);
   if (!table) return why;
-  if (table->font_size != face_->bytes.size() || table->font_fingerprint != fingerprint_of(face_->bytes))
+  if (face_ && (table->font_size != font_size_ || table->font_fingerprint != font_fingerprint_))
     return "baked from another font";
   if (!(table->settings == bake_settings)) return "baked another way";
   if (table->atlas_width != int(atlas_width) || table->atlas_height != int(atlas_height)) return "atlas of another size";
@@ -96,6 +115,11 @@ std::string Font::take_prebaked(Prebaked prebaked) {
     return "the atlas is not the table's";
   if (fingerprint_of(pixels->pixels) != table->atlas_fingerprint) return "the atlas's pixels are not the table's";
 
+  if (!face_) {
+    font_size_ = table->font_size;
+    font_fingerprint_ = table->font_fingerprint;
+    set_measures(table->units_per_em, table->line_spacing, table->cap_height);
+  }
   atlas_ = atlas_texture(name_, std::move(*prebaked.atlas));
   for (const GlyphTable::Glyph& g : table->glyphs) glyphs_.emplace(g.code, glyph_from(g));
   baked_ = std::move(table->glyphs);
@@ -105,16 +129,35 @@ std::string Font::take_prebaked(Prebaked prebaked) {
   return {};
 }
 
-bool Font::has_glyph(char32_t c) const { return stbtt_FindGlyphIndex(&face_->info, int(c)) != 0; }
+void Font::set_measures(int units_per_em, int line_spacing, int cap_height) {
+  units_per_em_ = units_per_em;
+  line_spacing_units_ = line_spacing;
+  cap_height_units_ = cap_height;
+  em_scale_ = 1.0f / float(units_per_em);
+  line_spacing_ = float(line_spacing) * em_scale_;
+  cap_height_ = float(cap_height) * em_scale_;
+}
+
+// The glyph of a code point, or 0 (the missing-glyph box) when the character map names a glyph that
+// the font does not have.
+int Font::glyph_index(char32_t c) const {
+  const int index = stbtt_FindGlyphIndex(&face_->info, int(c));
+  return index > 0 && index < face_->info.numGlyphs ? index : 0;
+}
+
+bool Font::has_glyph(char32_t c) const { return face_ ? glyph_index(c) != 0 : glyphs_.count(c) != 0; }
 
 const Font::Glyph& Font::glyph(char32_t c) {
   auto found = glyphs_.find(c);
   if (found != glyphs_.end()) return found->second;
+  static const Glyph not_prebaked;
+  if (!face_) return not_prebaked;
   return glyphs_.emplace(c, bake(c)).first->second;
 }
 
 float Font::kerning(char32_t left, char32_t right) const {
-  return float(stbtt_GetCodepointKernAdvance(&face_->info, int(left), int(right))) * face_->em_scale;
+  if (!face_) return 0;
+  return float(stbtt_GetGlyphKernAdvance(&face_->info, glyph_index(left), glyph_index(right))) * em_scale_;
 }
 
 MaterialPtr Font::make_material(std::string name) const {
@@ -127,8 +170,11 @@ MaterialPtr Font::make_material(std::string name) const {
 
 GlyphTable Font::glyph_table() const {
   GlyphTable t;
-  t.font_size = face_->bytes.size();
-  t.font_fingerprint = fingerprint_of(face_->bytes);
+  t.font_size = font_size_;
+  t.font_fingerprint = font_fingerprint_;
+  t.units_per_em = units_per_em_;
+  t.line_spacing = line_spacing_units_;
+  t.cap_height = cap_height_units_;
   t.settings = bake_settings;
   t.atlas_width = int(atlas_->data.width);
   t.atlas_height = int(atlas_->data.height);
@@ -140,12 +186,37 @@ GlyphTable Font::glyph_table() const {
   return t;
 }
 
+// Whether a glyph's distance field would take more than a moment: every pixel of it is measured
+// against every vertex of the outline. Also gives the field's size.
+bool Font::too_costly_to_bake(int index, int& width, int& height) const {
+  const stbtt_fontinfo& info = face_->info;
+  const float pixel_scale = em_scale_ * baked_em_pixels;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetGlyphBitmapBox(&info, index, pixel_scale, pixel_scale, &x0, &y0, &x1, &y1);
+  width = x1 - x0 + 2 * sdf_padding;
+  height = y1 - y0 + 2 * sdf_padding;
+  if (width > max_baked_side || height > max_baked_side) return true;
+  stbtt_vertex* vertices = nullptr;
+  const int count = stbtt_GetGlyphShape(&info, index, &vertices);
+  stbtt_FreeShape(&info, vertices);
+  return std::uint64_t(count) * std::uint64_t(width) * std::uint64_t(height) > max_bake_work;
+}
+
 Font::Glyph Font::bake(char32_t c) {
   const stbtt_fontinfo& info = face_->info;
-  const int index = stbtt_FindGlyphIndex(&info, int(c));  // 0: the font's missing-glyph box
+  const int index = glyph_index(c);  // 0: the font's missing-glyph box
   GlyphTable::Glyph baked{c};
-  const float pixel_scale = face_->em_scale * baked_em_pixels;
+  int bearing = 0;
+  stbtt_GetGlyphHMetrics(&info, index, &baked.advance, &bearing);
   int w = 0, h = 0;
+  if (too_costly_to_bake(index, w, h)) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
+    log_line("font \"" + name_ + "\": the glyph of " + code + " is too large or too detailed to bake; it is not shown");
+    baked_.push_back(baked);
+    return glyph_from(baked);
+  }
+  const float pixel_scale = em_scale_ * baked_em_pixels;
   unsigned char* sdf = stbtt_GetGlyphSDF(&info, pixel_scale, index, sdf_padding, sdf_edge, sdf_scale, &w, &h,
                                          &baked.offset_x, &baked.offset_y);
   if (!sdf) {  // a blank such as the space
@@ -172,9 +243,7 @@ Font::Glyph Font::bake(char32_t c) {
 
 Font::Glyph Font::glyph_from(const GlyphTable::Glyph& baked) const {
   Glyph g;
-  int advance = 0, bearing = 0;
-  stbtt_GetGlyphHMetrics(&face_->info, stbtt_FindGlyphIndex(&face_->info, int(baked.code)), &advance, &bearing);
-  g.advance = float(advance) * face_->em_scale;
+  g.advance = float(baked.advance) * em_scale_;
   if (baked.blank()) return g;
   g.visible = true;
   g.left = float(baked.offset_x) / baked_em_pixels;

@@ -32,9 +32,10 @@ class Font {
     std::optional<TextureData> atlas;  // empty when it could not be read
   };
 
-  // Null (and a log line) when the bytes are not a TrueType font. Prebaked glyphs that do not belong
-  // to this font or to this build's way of baking are refused with a log line: every glyph is then
-  // baked at run time.
+  // The bytes are checked before anything reads them (font_check.h). A font that fails is refused with
+  // a log line: the font then draws only its prebaked glyphs, without kerning, or is null when it has
+  // none. Prebaked glyphs that do not belong to this font or to this build's way of baking are
+  // refused with a log line: every glyph is then baked at run time.
   static std::shared_ptr<Font> load(std::vector<std::uint8_t> ttf, std::string name,
                                     std::optional<Prebaked> prebaked = std::nullopt);
   ~Font();
@@ -43,7 +44,8 @@ class Font {
 
   const std::string& name() const { return name_; }
   bool has_glyph(char32_t c) const;
-  // The glyph of a code point (the font's box for missing characters), baked on first use.
+  // The glyph of a code point (the font's box for missing characters), baked on first use. A glyph
+  // too large or too detailed to bake in a moment is not shown.
   const Glyph& glyph(char32_t c);
   float kerning(char32_t left, char32_t right) const;
   float line_spacing() const { return line_spacing_; }  // baseline to baseline
@@ -57,14 +59,22 @@ class Font {
  private:
   struct Face;
   Font() = default;
-  // Why the glyphs do not fit this font (empty when they do); takes them when they fit.
+  bool open_face(std::vector<std::uint8_t> ttf);
+  void set_measures(int units_per_em, int line_spacing, int cap_height);  // in font units
+  // Why the glyphs do not fit this font (empty when they do); takes them when they fit. Without a
+  // face, the glyphs are taken whatever font they came from, with their measures.
   std::string take_prebaked(Prebaked prebaked);
+  int glyph_index(char32_t c) const;
   Glyph bake(char32_t c);
+  bool too_costly_to_bake(int index, int& width, int& height) const;
   Glyph glyph_from(const GlyphTable::Glyph& baked) const;
   bool place(int width, int height, int& x, int& y);
 
   std::string name_;
-  std::unique_ptr<Face> face_;
+  std::unique_ptr<Face> face_;  // null when the font's bytes were refused
+  std::uint64_t font_size_ = 0, font_fingerprint_ = 0;
+  int units_per_em_ = 0, line_spacing_units_ = 0, cap_height_units_ = 0;
+  float em_scale_ = 0;  // font units to ems
   float line_spacing_ = 0, cap_height_ = 0;
   TexturePtr atlas_;
   std::unordered_map<char32_t, Glyph> glyphs_;

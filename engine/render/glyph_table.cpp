@@ -7,9 +7,10 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view header = "glyphs 1";
+constexpr std::string_view header = "glyphs 2";
 constexpr char32_t last_code_point = 0x10FFFF;
 constexpr int max_atlas_side = 8192;
+constexpr int max_units_per_em = 16384;
 
 void append_number(std::string& out, std::uint64_t v, int base = 10) {
   char buf[24];
@@ -59,7 +60,7 @@ std::string_view next_line(std::string_view& text) {
 bool read_glyph(Fields& f, GlyphTable::Glyph& g) {
   std::uint32_t code = 0;
   return f.number(code, 16) && f.number(g.x) && f.number(g.y) && f.number(g.width) && f.number(g.height) &&
-         f.number(g.offset_x) && f.number(g.offset_y) && f.done() && code <= last_code_point &&
+         f.number(g.offset_x) && f.number(g.offset_y) && f.number(g.advance) && f.done() && code <= last_code_point &&
          (g.code = char32_t(code), true);
 }
 
@@ -85,6 +86,11 @@ std::string write_glyph_table(const GlyphTable& t) {
   append_number(out, t.font_size);
   out += ' ';
   append_number(out, t.font_fingerprint, 16);
+  out += "\nmetrics";
+  for (int v : {t.units_per_em, t.line_spacing, t.cap_height}) {
+    out += ' ';
+    append_number(out, v);
+  }
   out += "\nbake";
   for (int v : {t.settings.em_pixels, t.settings.padding, t.settings.edge, t.settings.gap}) {
     out += ' ';
@@ -105,7 +111,7 @@ std::string write_glyph_table(const GlyphTable& t) {
   for (const GlyphTable::Glyph& g : t.glyphs) {
     out += "glyph ";
     append_number(out, std::uint64_t(g.code), 16);
-    for (int v : {g.x, g.y, g.width, g.height, g.offset_x, g.offset_y}) {
+    for (int v : {g.x, g.y, g.width, g.height, g.offset_x, g.offset_y, g.advance}) {
       out += ' ';
       append_number(out, v);
     }
@@ -122,9 +128,13 @@ std::optional<GlyphTable> parse_glyph_table(std::string_view text, std::string* 
   if (next_line(text) != header) return fail("not a glyph table");
   GlyphTable t;
   GlyphTable::Settings& s = t.settings;
-  Fields font(next_line(text)), bake(next_line(text)), atlas(next_line(text)), shelf(next_line(text));
+  Fields font(next_line(text)), metrics(next_line(text)), bake(next_line(text)), atlas(next_line(text)), shelf(next_line(text));
   if (!(font.keyword("font") && font.number(t.font_size) && font.number(t.font_fingerprint, 16) && font.done()))
     return fail("damaged font line");
+  if (!(metrics.keyword("metrics") && metrics.number(t.units_per_em) && metrics.number(t.line_spacing) &&
+        metrics.number(t.cap_height) && metrics.done()) ||
+      t.units_per_em <= 0 || t.units_per_em > max_units_per_em)
+    return fail("damaged metrics line");
   if (!(bake.keyword("bake") && bake.number(s.em_pixels) && bake.number(s.padding) && bake.number(s.edge) &&
         bake.number(s.gap) && bake.done()))
     return fail("damaged bake line");
@@ -139,7 +149,7 @@ std::optional<GlyphTable> parse_glyph_table(std::string_view text, std::string* 
     return fail("damaged shelf line");
 
   std::unordered_set<char32_t> seen;
-  for (int line = 6; !text.empty(); ++line) {
+  for (int line = 7; !text.empty(); ++line) {
     Fields f(next_line(text));
     GlyphTable::Glyph g;
     if (!(f.keyword("glyph") && read_glyph(f, g))) return fail("damaged glyph on line " + std::to_string(line));

@@ -2,16 +2,18 @@
 // Where a font's baked glyphs lie in its atlas, as a small text file: the build bakes the common
 // glyphs once and the game starts with them instead of baking them again.
 //
-//   glyphs 1
+//   glyphs 2
 //   font <ttf size> <ttf fingerprint, hex>            the font the glyphs were baked from
+//   metrics <units per em> <line spacing> <cap height>     the font's measures, in font units
 //   bake <em pixels> <padding> <edge value> <gap>     how they were baked
 //   atlas <width> <height> <pixel fingerprint, hex>   the atlas they were baked into
 //   shelf <x> <y> <height>                            where the atlas's packer stopped
-//   glyph <code point, hex> <x> <y> <width> <height> <offset x> <offset y>     one line per glyph
+//   glyph <code point, hex> <x> <y> <width> <height> <offset x> <offset y> <advance>    one line per glyph
 //
 // A glyph's rectangle is in atlas pixels from the bottom left; its offset goes from the pen point on
 // the baseline to the bitmap's top left corner, y down (as the TrueType rasteriser gives it). A blank
-// (the space) has no rectangle: width and height 0.
+// (the space) has no rectangle: width and height 0. The advance is in font units. With the measures,
+// the table can draw its glyphs without the font, should the font itself be damaged.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -26,6 +28,7 @@ struct GlyphTable {
     char32_t code = 0;
     int x = 0, y = 0, width = 0, height = 0;
     int offset_x = 0, offset_y = 0;
+    int advance = 0;
     bool blank() const { return width == 0 || height == 0; }
   };
   struct Settings {
@@ -34,6 +37,7 @@ struct GlyphTable {
   };
 
   std::uint64_t font_size = 0, font_fingerprint = 0;
+  int units_per_em = 0, line_spacing = 0, cap_height = 0;
   Settings settings;
   int atlas_width = 0, atlas_height = 0;
   std::uint64_t atlas_fingerprint = 0;

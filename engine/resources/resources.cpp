@@ -127,19 +127,21 @@ FontPtr Resources::font(std::string_view path) {
   if (auto it = fonts_.find(path); it != fonts_.end()) return it->second;
   FontPtr f;
   const Bundle::Entry* e = entry(path);
-  if (e && e->kind == EntryKind::font) {
-    std::optional<Font::Prebaked> prebaked;
-    const std::string name(path);
-    const Bundle::Entry* table = entry(name + "/glyphs");
-    const Bundle::Entry* atlas = entry(name + "/atlas");
-    if (table || atlas) {
-      prebaked.emplace();
-      if (table && table->kind == EntryKind::text)
-        prebaked->table = std::string_view(reinterpret_cast<const char*>(table->data.data()), table->data.size());
-      if (atlas && atlas->kind == EntryKind::texture) prebaked->atlas = decode_texture(atlas->data.data(), atlas->data.size());
-    }
-    f = Font::load({e->data.begin(), e->data.end()}, name, std::move(prebaked));
+  const bool has_font = e && e->kind == EntryKind::font;
+  std::optional<Font::Prebaked> prebaked;
+  const std::string name(path);
+  const Bundle::Entry* table = entry(name + "/glyphs");
+  const Bundle::Entry* atlas = entry(name + "/atlas");
+  if (table || atlas) {
+    prebaked.emplace();
+    if (table && table->kind == EntryKind::text)
+      prebaked->table = std::string_view(reinterpret_cast<const char*>(table->data.data()), table->data.size());
+    if (atlas && atlas->kind == EntryKind::texture) prebaked->atlas = decode_texture(atlas->data.data(), atlas->data.size());
   }
+  // A font entry refused as damaged still leaves the glyphs the build baked from it.
+  if (has_font || prebaked)
+    f = Font::load(has_font ? std::vector<std::uint8_t>(e->data.begin(), e->data.end()) : std::vector<std::uint8_t>(), name,
+                   std::move(prebaked));
   fonts_.emplace(std::string(path), f);
   return f;
 }

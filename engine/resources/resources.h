@@ -39,7 +39,8 @@ class Resources {
   MaterialPtr material(std::string_view path);
   AudioClipPtr sound(std::string_view path);
   // One font per path for the whole run, so its glyphs are baked once. The glyphs the build baked
-  // come from "<path>/glyphs" and "<path>/atlas" when the bundle has them.
+  // come from "<path>/glyphs" and "<path>/atlas" when the bundle has them; they are all the font
+  // shows when its own entry is damaged.
   FontPtr font(std::string_view path);
 
  private:

@@ -1,7 +1,8 @@
-// The command line: every option parses, and every wrong one is named.
+// The command line: every option parses, and every wrong one is named in a short printable message.
 #include <gtest/gtest.h>
 
 #include "program/options.h"
+#include "program/quoted_text.h"
 
 namespace {
 
@@ -50,11 +51,40 @@ TEST(Options, WrongOptionsAreNamed) {
       {{"--seed", "-3"}, "--seed"},
       {{"--pref", "=1"}, "--pref"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot"},
+      {{"--frames", "1000000001"}, "--frames"},
+      {{"--frames", "99999999999999999999"}, "--frames"},
+      {{"--data-dir", ""}, "--data-dir"},
+      {{"--assets", ""}, "--assets"},
+      {{"--script", ""}, "--script"},
+      {{"--dump-scene", ""}, "--dump-scene"},
+      {{"--dump-prefs", ""}, "--dump-prefs"},
+      {{"--screenshot", ""}, "--screenshot"},
   };
   for (const auto& c : cases) {
     const auto r = parse_options(c.args);
     EXPECT_NE(r.error.find(c.names), std::string::npos) << c.args[0] << " -> " << r.error;
   }
+}
+
+
+TEST(Options, MessagesQuoteAShortPrintableExcerptOfTheArgument) {
+  const std::string huge(1'000'000, 'q');
+  const std::string binary = "\x02\xFE\n";
+  const std::vector<std::vector<std::string>> cases = {
+      {"--" + huge}, {binary}, {"--size", huge}, {"--dpi", binary}, {"--pref", huge}, {"--scene", binary},
+  };
+  for (const auto& args : cases) {
+    const auto r = parse_options(args);
+    ASSERT_NE(r.error, "");
+    EXPECT_LT(r.error.size(), 4 * program::quoted_text_limit + 80) << r.error.substr(0, 200);
+    for (const unsigned char ch : r.error) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << "raw byte " << int(ch);
+  }
+}
+
+TEST(Options, TheLargestFrameCountIsTaken) {
+  const auto r = parse_options({"--frames", "1000000000"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.frames, 1000000000);
 }
 
 }  // namespace

@@ -172,23 +172,23 @@ INSTANTIATE_TEST_SUITE_P(
     All, DamagedPrebake,
     testing::Values(
         Damage{"Empty", [](std::string& t, auto&) { t.clear(); }},
-        Damage{"OtherVersion", [](std::string& t, auto&) { t = replaced(t, "glyphs 1", "glyphs 2"); }},
-        Damage{"CutInAGlyphLine", [](std::string& t, auto&) { t.resize(t.size() - 4); }},
+        Damage{"OtherVersion", [](std::string& t, auto&) { t = replaced(t, "glyphs 2", "glyphs 3"); }},
+        Damage{"CutInAGlyphLine", [](std::string& t, auto&) { t.resize(t.rfind(' ')); }},
         Damage{"NumberNotANumber", [](std::string& t, auto&) { t = replaced(t, "glyph 41 ", "glyph 41x "); }},
         Damage{"GlyphOutsideTheAtlas",
                [](std::string& t, auto&) {
                  const std::string line = line_of(t, "glyph 41 ");
-                 t = replaced(t, line, "glyph 41 1000 2 37 48 -4 -41");
+                 t = replaced(t, line, "glyph 41 1000 2 37 48 -4 -41 1100");
                }},
         Damage{"GlyphInTheFreeSpace",
                [](std::string& t, auto&) {
                  const std::string line = line_of(t, "glyph 41 ");
-                 t = replaced(t, line, "glyph 41 2 900 37 48 -4 -41");
+                 t = replaced(t, line, "glyph 41 2 900 37 48 -4 -41 1100");
                }},
         Damage{"NumbersThatOverflowWhenAdded",
                [](std::string& t, auto&) {
                  const std::string line = line_of(t, "glyph 41 ");
-                 t = replaced(t, line, "glyph 41 2000000000 2 2000000000 48 -4 -41");
+                 t = replaced(t, line, "glyph 41 2000000000 2 2000000000 48 -4 -41 1100");
                }},
         Damage{"GlyphListedTwice", [](std::string& t, auto&) { t += line_of(t, "glyph 41 ") + "\n"; }},
         Damage{"OtherFont", [](std::string& t, auto&) { t = replaced(t, "font ", "font 1"); }},

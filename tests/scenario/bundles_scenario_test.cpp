@@ -1,11 +1,16 @@
 // The application and music bundles at start-up, and what happens when one is missing or damaged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/bundles/bundle.h"
+#include "engine/resources/resources.h"
 #include "tests/support/run_dots.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/text_files.h"
+#include "tests/support/tiny_font.h"
+#include "tools/bundle/bundle_writer.h"
 
 namespace {
 
@@ -73,6 +78,54 @@ TEST(BundlesScenario, MissingOrDamagedBundlesAreLoggedAndThePlayScreenIsBuiltAny
     const auto dump = parse_json(read_text(dir.file("s.json")));
     for (const char* path : {"app/level", "app/fon", "app/bg-level", "app/menu"})
       EXPECT_NE(dumped_object(dump, path).type, testing_support::Json::Type::null) << c.bundle << " " << path;
+  }
+}
+
+// The built-in bundle with its font damaged: found by the entry's checksum, or (the font's bytes
+// repacked with a fresh checksum) by the font's own check. The game starts with the glyphs the
+// build baked, and says why.
+TEST(BundlesScenario, ADamagedFontIsRefusedAndThePagesStillShowTheirTexts) {
+  const char* const font_entry = "fonts/Arial";
+  const char* const builtin = "builtin.bndl";
+  struct Case {
+    const char* name;
+    bool fresh_checksum;
+    const char* log_part;
+  } cases[] = {{"a bit flipped in the font", false, "bundle entry 'fonts/Arial' is damaged"},
+               {"the font's table directory damaged and repacked", true, "font \"fonts/Arial\": refused (the head table lies outside the file)"}};
+  for (const auto& c : cases) {
+    TempFolder dir;
+    const std::string assets = dir.file("assets");
+    fs::create_directory(assets);
+    copy_assets_without(assets, {builtin});
+    auto bundle = engine::Bundle::parse(std::move(*engine::read_whole_file(std::string(DOTS_ASSET_DIR) + "/" + builtin)));
+    ASSERT_TRUE(bundle);
+    std::vector<engine::BundleInput> inputs;
+    for (const auto& e : bundle->entries()) inputs.push_back({e.name, e.kind, {e.data.begin(), e.data.end()}});
+    // A bit high in the head table's offset, which then points past the end of the font.
+    std::size_t directory_byte = 0;
+    for (auto& input : inputs) {
+      if (input.name != font_entry) continue;
+      directory_byte = testing_support::font_table(input.data, "head").entry + 9;
+      if (c.fresh_checksum) input.data[directory_byte] ^= 0x40;
+    }
+    ASSERT_NE(directory_byte, 0u);
+    std::vector<std::uint8_t> packed = *engine::encode_bundle(inputs);
+    if (!c.fresh_checksum) {
+      const auto repacked = engine::Bundle::parse(packed);
+      const auto& font = *std::find_if(repacked->entries().begin(), repacked->entries().end(),
+                                       [&](const engine::Bundle::Entry& e) { return e.name == font_entry; });
+      packed[std::size_t(font.data.data() - repacked->file()->bytes().data()) + directory_byte] ^= 0x40;
+    }
+    testing_support::write_text(assets + "/" + builtin, std::string(packed.begin(), packed.end()));
+
+    auto r = run_dots({"--headless", "--frames", frames_to_music, "--data-dir", dir.path(), "--assets", assets,
+                       "--dump-scene", dir.file("s.json")});
+    ASSERT_EQ(r.status, 0) << c.name << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.log_part), std::string::npos) << c.name << "\n" << r.output;
+    EXPECT_NE(r.output.find("showing only the glyphs the build baked"), std::string::npos) << c.name << "\n" << r.output;
+    const auto dump = parse_json(read_text(dir.file("s.json")));
+    EXPECT_EQ(dumped_object(dump, "app/level/1/text")["text"]["value"].s, "1") << c.name;
   }
 }
 

@@ -135,8 +135,9 @@ TEST(InputScenario, PotsGiveTheBrushTheirColours) {
   EXPECT_EQ(mouse.bristle(2), 147);
   EXPECT_NEAR(mouse.object("app/colors-right/color7")["local"]["scale"][0].n, 1.15, 1e-6) << "hovered";
 
-  // Controller: steer from the centre onto pot 4 (purple, left strip, middle) and press.
-  Played pad = play("frames 70\npad_down action2\nframes 1\npad_up action2\npad_axis left_x -1\nframes 37\n"
+  // Controller: steer from the centre onto pot 4 (purple, left strip, middle; the strip stands out
+  // at 16 : 9) and press.
+  Played pad = play("frames 70\npad_down action2\nframes 1\npad_up action2\npad_axis left_x -1\nframes 42\n"
                  "pad_axis left_x 0\npad_down action1\nframes 1\npad_up action1\nframes 240\n",
                  {"--pref", "mode=3"});
   EXPECT_TRUE(pad.logged("click"));

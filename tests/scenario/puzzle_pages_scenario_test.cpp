@@ -24,7 +24,7 @@ struct LabelCase {
 const LabelCase label_cases[] = {{1, 0}, {2, 1}, {4, 2}, {5, 0}, {1, 1}, {2, 2},
                                  {4, 0}, {5, 1}, {1, 2}, {2, 0}, {4, 1}, {5, 2}};
 
-int thinning(int difficulty) { return difficulty == 1 ? 2 : difficulty == 2 ? 3 : 1; }
+using puzzle_scenario::thinning;
 
 const char* const latin = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghi";
 

@@ -17,14 +17,10 @@ using testing_support::TempFolder;
 
 constexpr int page = 1;  // 12 dots, 4 regions
 
-int thinning(int difficulty) { return difficulty == 1 ? 2 : difficulty == 2 ? 3 : 1; }
-int last_dot(int dots, int difficulty) { return (dots - 1) / thinning(difficulty) * thinning(difficulty) + 1; }
-
-// The stored dot counter of the profile's first page for a mode and difficulty.
-std::string dot_key(int mode, int difficulty) {
-  static const char* const mode_part[] = {"", "", "a", "", "r", "o", "m"};
-  return std::string("d") + (difficulty > 0 ? std::to_string(difficulty) : "") + mode_part[mode] + "_0";
-}
+using puzzle_scenario::count_of;
+using puzzle_scenario::dot_key;
+using puzzle_scenario::last_dot;
+using puzzle_scenario::thinning;
 
 // Slides with the button held from dot to dot, two frames on each.
 std::string slide(const std::vector<int>& numbers) {
@@ -37,12 +33,6 @@ std::vector<int> shown_dots(int from, int to, int difficulty) {
   std::vector<int> out;
   for (int a = from; a <= to; a += thinning(difficulty)) out.push_back(a);
   return out;
-}
-
-int count_of(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
 }
 
 // The right answer of an arithmetic example ("7+5", "12-4", "3×8", "18÷2").

@@ -85,6 +85,21 @@ std::multimap<std::string, const testing_support::Json*> page_objects(const test
   return out;
 }
 
+int thinning(int difficulty) { return difficulty == 1 ? 2 : difficulty == 2 ? 3 : 1; }
+
+int last_dot(int dots, int difficulty) { return (dots - 1) / thinning(difficulty) * thinning(difficulty) + 1; }
+
+std::string dot_key(int mode, int difficulty) {
+  static const char* const mode_part[] = {"", "", "a", "", "r", "o", "m"};
+  return std::string("d") + (difficulty > 0 ? std::to_string(difficulty) : "") + mode_part[mode] + "_0";
+}
+
+int count_of(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 std::vector<int> dot_numbers(const testing_support::Json& scene) {
   std::set<int> numbers;
   for (const auto& [name, o] : page_objects(scene))

@@ -44,4 +44,13 @@ std::multimap<std::string, const testing_support::Json*> page_objects(const test
 // Numbers of the dots on the page (the example dots of the arithmetic mode count once).
 std::vector<int> dot_numbers(const testing_support::Json& scene);
 
+// Every dot at difficulty 0, every second at 1, every third at 2: the step between shown dots.
+int thinning(int difficulty);
+// The number of the last dot shown on a page of `dots` dots.
+int last_dot(int dots, int difficulty);
+// The stored dot counter of the profile's first page for a mode and difficulty ("d_0", "d1m_0", ...).
+std::string dot_key(int mode, int difficulty);
+// How often `part` occurs in `text` (sounds and lines in a run's output).
+int count_of(const std::string& text, const std::string& part);
+
 }  // namespace puzzle_scenario

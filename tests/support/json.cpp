@@ -11,6 +11,31 @@ const Json& null_json() {
   return n;
 }
 
+// The well-formed UTF-8 sequences of more than one byte, as the UTF-8 standard tables them: the
+// range of the first byte, the range of the second, the length; every later byte is 80..BF.
+struct Utf8Form {
+  unsigned char first_lo, first_hi, second_lo, second_hi;
+  std::size_t length;
+};
+constexpr Utf8Form utf8_forms[] = {
+    {0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3}, {0xE1, 0xEC, 0x80, 0xBF, 3},
+    {0xED, 0xED, 0x80, 0x9F, 3}, {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4},
+    {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4},
+};
+
+// Bytes of the well-formed sequence at `at` that starts with a byte of 80..FF, 0 when there is none.
+std::size_t utf8_form_length(const std::string& t, std::size_t at) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(t[at + k]); };
+  for (const Utf8Form& f : utf8_forms) {
+    if (byte(0) < f.first_lo || byte(0) > f.first_hi) continue;
+    if (at + f.length > t.size() || byte(1) < f.second_lo || byte(1) > f.second_hi) return 0;
+    for (std::size_t k = 2; k < f.length; ++k)
+      if (byte(k) < 0x80 || byte(k) > 0xBF) return 0;
+    return f.length;
+  }
+  return 0;
+}
+
 struct Parser {
   const std::string& t;
   std::size_t i = 0;
@@ -39,6 +64,13 @@ struct Parser {
           }
           default: out += e;
         }
+      } else if (static_cast<unsigned char>(c) < 0x20) {
+        fail("raw control character in a string");
+      } else if (static_cast<unsigned char>(c) >= 0x80) {
+        const std::size_t n = utf8_form_length(t, i - 1);
+        if (n == 0) fail("not UTF-8");
+        out.append(t, i - 1, n);
+        i += n - 1;
       } else {
         out += c;
       }

@@ -1,5 +1,6 @@
 #pragma once
-// A small JSON reader for the program's dumps in tests.
+// A small JSON reader for the program's dumps in tests. It is strict where the dumps could go wrong:
+// strings must be UTF-8 with no raw control characters.
 #include <map>
 #include <memory>
 #include <string>

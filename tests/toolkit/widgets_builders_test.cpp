@@ -147,6 +147,8 @@ struct SpriteCase {
   int queue_step;
 };
 
+void PrintTo(const SpriteCase& c, std::ostream* os) { *os << c.what; }
+
 class SpriteQueues : public MenuBuilders, public ::testing::WithParamInterface<SpriteCase> {};
 
 TEST_P(SpriteQueues, TexturedSpriteRaisesItsQueueByItsLayer) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/byte_io.h"
+#include "engine/bundles/crc32c.h"
 #include "engine/bundles/entry_name.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ std::optional<std::vector<std::uint8_t>> encode_bundle(std::vector<BundleInput> 
     const auto& input = inputs[i];
     if (auto problem = entry_name_problem(input.name)) return fail("entry '" + input.name + "': " + *problem);
     if (i > 0 && inputs[i - 1].name == input.name) return fail("two entries named '" + input.name + "'");
-    table_size += bundle_format::entry_fixed_size + input.name.size();
+    table_size += bundle_format::entry_fixed_size(bundle_format::version) + input.name.size();
     data_size += input.data.size();
   }
   const std::uint64_t total_size = bundle_format::header_size + table_size + data_size;
@@ -39,6 +40,7 @@ std::optional<std::vector<std::uint8_t>> encode_bundle(std::vector<BundleInput> 
     w.u32(std::uint32_t(input.kind));
     w.u32(std::uint32_t(offset));
     w.u32(std::uint32_t(input.data.size()));
+    w.u32(crc32c(input.data.data(), input.data.size()));
     offset += input.data.size();
   }
   for (const auto& input : inputs) w.bytes(input.data.data(), input.data.size());
