@@ -103,7 +103,7 @@ TEST(KeptPictures, TheFinishedPageIsKeptAndPaintingItOverKeepsASecond) {
   // other in its first.
   const int last = final_colours.at(repainted_region);
   EXPECT_NE(shows_colour(kept[0], repainted_region, last), shows_colour(kept[1], repainted_region, last));
-  EXPECT_NE(run.result.output.find(log_kept), std::string::npos) << run.result.output;
+  EXPECT_EQ(puzzle_scenario::count_of(run.result.output, log_kept), 2) << run.result.output;
 }
 
 TEST(KeptPictures, AFolderThatCannotTakeThePictureIsOneLogLineAndTheGameGoesOn) {
@@ -112,11 +112,7 @@ TEST(KeptPictures, AFolderThatCannotTakeThePictureIsOneLogLineAndTheGameGoesOn) 
   const auto run = puzzle_scenario::run_game_drawn(data, paint_every_region() + "frames 30\n",
                                                    {"mode=" + std::to_string(colouring_only)});
   ASSERT_EQ(run.result.status, 0) << run.result.output;
-  std::size_t lines = 0;
-  for (std::size_t at = run.result.output.find(log_not_kept); at != std::string::npos;
-       at = run.result.output.find(log_not_kept, at + 1))
-    ++lines;
-  EXPECT_EQ(lines, 1u) << run.result.output;
+  EXPECT_EQ(puzzle_scenario::count_of(run.result.output, log_not_kept), 1) << run.result.output;
 
   // The painting was saved: the next start shows all four colours stored.
   const auto again = puzzle_scenario::run_game(data, std::string(puzzle_scenario::settle),
