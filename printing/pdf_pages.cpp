@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -108,6 +109,9 @@ bool write_pdf_pages(const PrintJob& job, std::string& error) {
       ok = false;
     }
   }
+  // The numbers' font came through fontconfig: its caches go with the job, so nothing is left held.
+  cairo_debug_reset_static_data();
+  FcFini();
   if (ok && std::rename(part.c_str(), job.pdf_path.c_str()) != 0) {
     error = "cannot write " + job.pdf_path;
     ok = false;
