@@ -6,6 +6,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
 #include "puzzle/page_loader.h"
+#include "puzzle/picture_keeper.h"
 #include "play_ui/create_buttons.h"
 #include "play_ui/create_colors.h"
 #include "play_ui/create_cursor.h"
@@ -145,6 +146,7 @@ void app::create_game() {
 
   engine::Object& level = l::addObj(root, "level", level_position.x, level_position.y, level_position.z, 0, 180, 0);
   PageLoader& loader = level.add<PageLoader>();
+  level.add<PictureKeeper>();
   page = loader.handle<PageLoader>();
   play_ui::page_reload() = [] {
     if (PageLoader* p = page.get()) p->load(-1);

@@ -13,6 +13,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_dump.h"
 #include "program/options.h"
+#include "program/pictures_folder.h"
+#include "program/print_command.h"
 #include "program/demo_player.h"
 #include "program/probe_scene.h"
 #include "program/process_memory.h"
@@ -43,11 +45,31 @@ std::string program_dir(const char* argv0) {
   return slash == std::string::npos ? "." : p.substr(0, slash);
 }
 
+std::string default_assets_dir(const char* argv0) { return program_dir(argv0) + "/assets"; }
+
+// The pages to print instead of a game: exit status 0 when written, 1 when they could not be,
+// 2 for a command line that does not say what to print.
+int print_pages(const std::vector<std::string>& args, const char* argv0) {
+  std::string error;
+  const auto job = program::parse_print_command(args, default_assets_dir(argv0), error);
+  if (!job) {
+    std::cerr << "dots: " << error << "\n" << program::print_usage();
+    return 2;
+  }
+  if (!printing::write_pdf_pages(*job, error)) {
+    std::cerr << "dots: " << error << "\n";
+    return 1;
+  }
+  std::cout << "dots: " << job->pages.size() << " pages written to " << job->pdf_path << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   program::return_big_buffers_when_freed();
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (program::asks_to_print(args)) return print_pages(args, argc > 0 ? argv[0] : nullptr);
   program::ParseResult parsed = program::parse_options(args);
   if (!parsed.error.empty()) {
     std::cerr << "dots: " << parsed.error << "\n" << program::usage();
@@ -55,7 +77,7 @@ int main(int argc, char** argv) {
   }
   const program::Options& opt = parsed.options;
   if (opt.help) {
-    std::cout << program::usage();
+    std::cout << program::usage() << program::print_usage();
     return 0;
   }
 
@@ -78,7 +100,8 @@ int main(int argc, char** argv) {
   dev.language = opt.lang.empty() ? program::environment_language() : opt.lang;
   dev.tv = opt.tv;
   dev.data_dir = opt.data_dir.empty() ? program::default_data_dir() : opt.data_dir;
-  dev.assets_dir = opt.assets_dir.empty() ? program_dir(argc > 0 ? argv[0] : nullptr) + "/assets" : opt.assets_dir;
+  dev.assets_dir = opt.assets_dir.empty() ? default_assets_dir(argc > 0 ? argv[0] : nullptr) : opt.assets_dir;
+  dev.pictures_dir = program::kept_pictures_folder();
   engine::random().seed(opt.seed);
   // A stepped run repeats exactly: long decodes run in their frame instead of beside the frames.
   engine::set_background_inline(opt.stepped());

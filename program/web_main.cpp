@@ -1,8 +1,11 @@
 // `dots` in a web browser: the game on the page's canvas, its data folder in the browser's
 // IndexedDB, frames called by the browser. The page (web/loader.js) has put the first screen's
 // bundles into /assets before this runs; the others arrive there while the game runs.
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_output.h"
@@ -119,6 +122,10 @@ int main() {
   dev.assets_dir = assets_folder;
   // The page fetches the music and the other pages while the game runs.
   engine::set_bundle_arrival(engine::web::bundle_still_arriving);
+  // Finished pictures stay in the game's own storage, beside the saves. Handing them to a grown-up
+  // (a download behind the grown-ups' gate) is still to come: it starts from
+  // dots_kept_pictures_for_grown_ups() below.
+  dev.pictures_dir = std::string(data_folder) + "/pictures";
   // The configuration loads at boot, so the game starts once the saved files are back; the
   // browser reads them while the canvas is made ready below.
   engine::web::open_browser_storage(data_folder, [](bool) {
@@ -182,5 +189,22 @@ DOTS_PAGE_EXPORT const char* dots_debug_prefs() {
 // The scene as JSON, as --dump-scene writes it.
 DOTS_PAGE_EXPORT const char* dots_debug_scene() {
   hook_answer() = game ? engine::dump_scene_json(game->scene, game->frames) : "null";
+  return hook_answer().c_str();
+}
+
+// The finished pictures kept in the game's storage, as JSON [{"name", "bytes"}, ...] sorted by name.
+// This is where the grown-ups' download behind the gate will start from; the page's tests read it
+// today.
+DOTS_PAGE_EXPORT const char* dots_kept_pictures_for_grown_ups() {
+  std::vector<std::pair<std::string, std::uintmax_t>> pictures;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(engine::device().pictures_dir, error))
+    if (entry.is_regular_file(error) && entry.path().extension() == ".png")
+      pictures.emplace_back(entry.path().filename().string(), entry.file_size(error));
+  std::sort(pictures.begin(), pictures.end());
+  std::string json = "[";
+  for (const auto& [name, bytes] : pictures)
+    json += std::string(json.size() > 1 ? ", " : "") + "{\"name\": \"" + name + "\", \"bytes\": " + std::to_string(bytes) + "}";
+  hook_answer() = json + "]";
   return hook_answer().c_str();
 }

@@ -10,6 +10,7 @@
 #include "puzzle/lib.h"
 #include "puzzle/page_effects.h"
 #include "puzzle/page_loader.h"
+#include "puzzle/picture_keeper.h"
 #include "shared_state/appg_state.h"
 #include "shared_state/gl.h"
 #include "storage/byte_packing.h"
@@ -27,6 +28,7 @@ constexpr float ease_seconds = 0.3f;
 constexpr float flash_seconds = 0.4f;
 constexpr int palette_pots = 9;  // the flashes draw from the pots 0..8
 constexpr float settled = 1e-10f;
+constexpr float looks_settled = 0.25f / 255;  // a quarter of a colour level: no pixel differs any more
 constexpr int first_region = 1;  // the region that shows the empty picture while a load is pending
 
 // The paint splash flies in front of the page, between it and the palette.
@@ -116,6 +118,16 @@ void PageElement::OnDown() {
   if (appg_state::cfg->get_color_state(num) && l::coloreq(pack(appg_state::cfg->get_color(num)), gl::color)) return;
   effect();
   appg_state::cfg->set_color(num, unpack(gl::color), gl::color_selected);
+  engine::Object* level = object().parent();
+  if (PictureKeeper* keeper = level ? level->get<PictureKeeper>() : nullptr; keeper && PictureKeeper::page_painted(*level))
+    keeper->picture_changed();
+}
+
+bool PageElement::shows_its_colour() const {
+  if (effect_flag || !appg_state::cfg || !mesh || mesh->colors.empty()) return false;
+  const engine::Color target = to_color(appg_state::cfg->get_color(num));
+  const engine::Color shown = mesh->colors[0];
+  return squared_distance(shown, {target.r, target.g, target.b, shown.a}) < looks_settled * looks_settled;
 }
 
 void PageElement::effect() {

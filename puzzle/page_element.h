@@ -22,6 +22,8 @@ class PageElement : public PointerReceiver<> {
 
   // Paints the region with the selected colour, when painting is open and a paint is chosen.
   void OnDown() override;
+  // The region shows its stored colour (it is not easing towards it or flashing).
+  bool shows_its_colour() const;
   // The sound and the splash of paint at the pointer.
   void effect();
 

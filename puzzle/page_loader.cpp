@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* digest_entry = "crc";
-constexpr const char* dot_file = "line";
 constexpr float dot_depth = 0;  // every dot of the dot file lies on the picture plane
 
 bool valid_page(int p) { return p >= PageLoader::first_page && p <= PageLoader::last_page; }
@@ -31,9 +30,9 @@ void PageLoader::load(int p) {
   appg_state::page_pending = true;
 }
 
-std::string PageLoader::name() {
-  const std::string number = std::to_string(page);
-  return "page" + (page >= 0 && page < 10 ? "0" + number : number) + ".bndl";
+std::string PageLoader::bundle_file(int p) {
+  const std::string number = std::to_string(p);
+  return "page" + (p >= 0 && p < 10 ? "0" + number : number) + ".bndl";
 }
 
 void PageLoader::start() { request_page(); }
@@ -129,7 +128,7 @@ void PageLoader::post_load() {
 void PageLoader::page_cache() {
   app_cache::tex_level_s1 = asset_texture("s1p2k");
   app_cache::tex_level_s2 = asset_texture("s2p2k");
-  app_cache::tex_level_s3 = asset_texture("s3p1k");
+  app_cache::tex_level_s3 = asset_texture(outline_picture);
 }
 
 void PageLoader::load_page(engine::Object& r, int p) {

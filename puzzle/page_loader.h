@@ -15,6 +15,11 @@ class PageLoader : public BundleLoader {
  public:
   static constexpr int first_page = 1, last_page = 25;
   static constexpr float effect_seconds = 3.5f;  // length of the celebration of a finished page
+  static constexpr const char* dot_file = "line";        // the bundle's entries the page is built from
+  static constexpr const char* outline_picture = "s3p1k";
+
+  // The bundle file of page `p`: "page07.bndl", "page12.bndl".
+  static std::string bundle_file(int p);
 
   bool destroyed_v = false;  // a (re)load is requested and not done yet; regions stay hidden meanwhile
   int page = -1;             // the page requested or shown
@@ -23,8 +28,7 @@ class PageLoader : public BundleLoader {
   // Requests page `p` (-1: the profile's current page); it is built in a later frame.
   void load(int p);
   bool destroyed() const { return destroyed_v; }
-  // The bundle file of `page`: "page07.bndl", "page12.bndl".
-  std::string name() override;
+  std::string name() override { return bundle_file(page); }
   void post_load() override;
   // Builds page `page` under `r` from the held bundle.
   void load_page(engine::Object& r, int page);

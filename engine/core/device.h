@@ -13,6 +13,7 @@ struct Device {
   bool tv = false;             // the device is a television (`--tv`)
   std::string data_dir;        // where the preferences store and INI files live
   std::string assets_dir;      // where built-in resources and bundles are read from
+  std::string pictures_dir;    // where finished pictures are kept; empty: they are not
 };
 
 // The one device description of the running program.

@@ -34,6 +34,17 @@ Mat4 Mat4::perspective(float fov_y_degrees, float aspect, float n, float f) {
   return r;
 }
 
+Mat4 Mat4::orthographic(float l, float r, float b, float t, float n, float f) {
+  Mat4 o;
+  o.at(0, 0) = 2.0f / (r - l);
+  o.at(1, 1) = 2.0f / (t - b);
+  o.at(2, 2) = 2.0f / (f - n);
+  o.at(0, 3) = -(r + l) / (r - l);
+  o.at(1, 3) = -(t + b) / (t - b);
+  o.at(2, 3) = -(f + n) / (f - n);
+  return o;
+}
+
 Mat4 Mat4::inverse() const {
   // Cofactor expansion of the general 4x4 inverse.
   const float* a = m;

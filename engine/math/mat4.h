@@ -51,6 +51,8 @@ struct Mat4 {
   static Mat4 trs(Vec3 t, Vec3 euler_degrees, Vec3 s) { return translation(t) * rotation_euler(euler_degrees) * scaling(s); }
   // Left-handed perspective looking along +z; depth mapped to GL's -1..1.
   static Mat4 perspective(float fov_y_degrees, float aspect, float near_z, float far_z);
+  // Camera-space box [left, right] x [bottom, top] x [near_z, far_z] onto the clip cube, no perspective.
+  static Mat4 orthographic(float left, float right, float bottom, float top, float near_z, float far_z);
   Mat4 inverse() const;
 };
 

@@ -43,13 +43,16 @@ std::string page_bundle_path(int page) {
   return std::string(DOTS_ASSET_DIR) + "/" + name;
 }
 
-GameRun run_game(const testing_support::TempFolder& data, const std::string& script,
-                 const std::vector<std::string>& prefs, const std::string& assets_dir) {
+namespace {
+
+GameRun run_game_on(const std::vector<std::string>& host_args, const testing_support::TempFolder& data,
+                    const std::string& script, const std::vector<std::string>& prefs, const std::string& assets_dir) {
   const std::string script_file = data.file("script.txt"), scene = data.file("scene.json"),
                     store = data.file("prefs.json");
   testing_support::write_text(script_file, script);
-  std::vector<std::string> args{"--headless", "--seed", "5", "--lang", "en", "--data-dir", data.path(),
-                                "--script", script_file, "--dump-scene", scene, "--dump-prefs", store};
+  std::vector<std::string> args = host_args;
+  args.insert(args.end(), {"--seed", "5", "--lang", "en", "--data-dir", data.path(), "--script", script_file,
+                           "--dump-scene", scene, "--dump-prefs", store});
   if (!assets_dir.empty()) args.insert(args.end(), {"--assets", assets_dir});
   for (const auto& p : prefs) args.insert(args.end(), {"--pref", p});
   GameRun run;
@@ -57,6 +60,18 @@ GameRun run_game(const testing_support::TempFolder& data, const std::string& scr
   run.scene = testing_support::parse_json(testing_support::read_text(scene));
   run.prefs = testing_support::parse_json(testing_support::read_text(store));
   return run;
+}
+
+}  // namespace
+
+GameRun run_game(const testing_support::TempFolder& data, const std::string& script,
+                 const std::vector<std::string>& prefs, const std::string& assets_dir) {
+  return run_game_on({"--headless"}, data, script, prefs, assets_dir);
+}
+
+GameRun run_game_drawn(const testing_support::TempFolder& data, const std::string& script,
+                       const std::vector<std::string>& prefs) {
+  return run_game_on({"--size", "1280x720", "--screenshot", data.file("screen.png")}, data, script, prefs, "");
 }
 
 std::multimap<std::string, const testing_support::Json*> page_objects(const testing_support::Json& scene) {

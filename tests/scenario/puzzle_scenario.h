@@ -31,6 +31,11 @@ struct GameRun {
 GameRun run_game(const testing_support::TempFolder& data, const std::string& script,
                  const std::vector<std::string>& prefs, const std::string& assets_dir = "");
 
+// The same on the window host and its GL renderer (SDL's offscreen driver when there is no display),
+// as a `--screenshot` run: the game draws as it does for a player.
+GameRun run_game_drawn(const testing_support::TempFolder& data, const std::string& script,
+                       const std::vector<std::string>& prefs);
+
 // Frames enough for the start-up and the page to be built.
 inline constexpr const char* settle = "frames 20\n";
 

@@ -863,3 +863,38 @@ for (const [input, slide] of Object.entries(slides)) {
     await context.close();
   });
 }
+
+test('a finished picture is kept in the game\'s storage and is still there after a reload', { timeout: 3 * TIMEOUT },
+     async () => {
+  const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+  const { page, log } = await openGame(context);
+  await firstDots(page);
+  const dots = [];
+  for (let d = 1; d <= 12; ++d) dots.push(await objectOnPage(page, `level/${d}`));  // page 1 has 12 dots
+  await slides.mouse(page, dots);
+  await waitForSavedDot(page, 12);
+  await page.waitForTimeout(6000);  // the celebration is over, the pots are out
+
+  // Page 1's four regions, each from a pot of its own (the middle of a region's bounds lies inside it).
+  const tap = async (objectPath) => {
+    const at = await objectOnPage(page, objectPath);
+    await page.mouse.click(at.x, at.y);
+    await waitForGameFrames(page, 3);
+  };
+  const before = await writeBacks(page);
+  for (let region = 1; region <= 4; ++region) {
+    await tap(`color${region}`);
+    await tap(`level/el${region}`);
+  }
+  await waitForLine(page, log, 'pictures: the finished page 1 is kept in /data/pictures/page01-numbers-');
+  const kept = JSON.parse(await hook(page, 'dots_kept_pictures_for_grown_ups'));
+  assert.equal(kept.length, 1, `one picture kept: ${JSON.stringify(kept)}\n${log.join('\n')}`);
+  assert.ok(kept[0].bytes > 10000, 'a whole picture, not an empty file');
+  await waitForWriteBacks(page, before);
+
+  await page.reload();
+  await waitForFrame(page, 1);
+  assert.deepEqual(JSON.parse(await hook(page, 'dots_kept_pictures_for_grown_ups')), kept,
+                   'the reloaded game has the picture in its storage');
+  await context.close();
+});

@@ -3,6 +3,8 @@
 // coordinates. The plane behind the dots and each line-picture cell cover exactly this area.
 #include <vector>
 
+#include "toolkit/atlas/page_area.h"
+
 namespace pages {
 
 struct Point {
@@ -11,12 +13,12 @@ struct Point {
 using Contour = std::vector<Point>;  // a closed outline; the last point joins the first
 
 // The SVG viewBox of a page: "0 0 45.1644 39.8124", y running down.
-constexpr double picture_width = 45.1644;
-constexpr double picture_height = 39.8124;
+constexpr double picture_width = page_area::width;
+constexpr double picture_height = page_area::height;
 
 // Page coordinates run up, with the picture centre at (22.787, 20.087).
-constexpr double page_x_of_svg_left = 0.2048;
-constexpr double page_y_of_svg_top = 39.9932;
+constexpr double page_x_of_svg_left = page_area::page_x_of_svg_left;
+constexpr double page_y_of_svg_top = page_area::page_y_of_svg_top;
 
 inline Point page_point(Point svg) { return {page_x_of_svg_left + svg.x, page_y_of_svg_top - svg.y}; }
 

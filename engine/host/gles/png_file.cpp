@@ -1,6 +1,7 @@
 #include "engine/host/gles/png_file.h"
 
 #include <cstring>
+#include <fstream>
 
 #include "engine/core/log.h"
 
@@ -9,17 +10,36 @@
 #include <stb_image_write.h>
 
 namespace engine::gles {
+namespace {
 
-bool write_png(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba_bottom_up) {
+void append_bytes(void* context, void* data, int size) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  out->insert(out->end(), bytes, bytes + size);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> png_bytes(int width, int height, const std::vector<std::uint8_t>& rgba_bottom_up) {
   const std::size_t row = std::size_t(width) * 4;
-  if (width <= 0 || height <= 0 || rgba_bottom_up.size() != row * std::size_t(height)) {
-    log_line("screenshot: no picture to write to " + path);
-    return false;
-  }
+  if (width <= 0 || height <= 0 || rgba_bottom_up.size() != row * std::size_t(height)) return {};
   std::vector<std::uint8_t> top_down(rgba_bottom_up.size());
   for (int y = 0; y < height; ++y)
     std::memcpy(&top_down[std::size_t(y) * row], &rgba_bottom_up[std::size_t(height - 1 - y) * row], row);
-  if (!stbi_write_png(path.c_str(), width, height, 4, top_down.data(), int(row))) {
+  std::vector<std::uint8_t> png;
+  if (!stbi_write_png_to_func(append_bytes, &png, width, height, 4, top_down.data(), int(row))) return {};
+  return png;
+}
+
+bool write_png(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba_bottom_up) {
+  const std::vector<std::uint8_t> png = png_bytes(width, height, rgba_bottom_up);
+  if (png.empty()) {
+    log_line("screenshot: no picture to write to " + path);
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  if (!out.flush()) {
     log_line("screenshot: cannot write " + path);
     return false;
   }

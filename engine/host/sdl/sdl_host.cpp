@@ -18,6 +18,8 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::str
     error = "the GL ES renderer did not start: " + host->renderer_->error();
     return nullptr;
   }
+  host->pictures_ = std::make_unique<gles::OffscreenPictures>(*host->renderer_);
+  set_picture_output(host->pictures_.get());
   host->fixed_step_ = options.fixed_step;
   host->update_sizes();
   log_line(std::string("desktop: window on the \"") + host->window_->video_driver() + "\" video driver");
@@ -25,6 +27,8 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::str
 }
 
 SdlHost::~SdlHost() {
+  if (picture_output() == pictures_.get()) set_picture_output(nullptr);
+  pictures_.reset();
   renderer_.reset();  // needs the context, which goes with the window
   window_.reset();
   if (pads_open_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);

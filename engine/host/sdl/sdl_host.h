@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/host/gles/gles_renderer.h"
+#include "engine/host/gles/offscreen_pictures.h"
 #include "engine/host/host.h"
 #include "engine/host/sdl/sdl_events.h"
 #include "engine/host/sdl/sdl_window.h"
@@ -44,6 +45,7 @@ class SdlHost : public Host {
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<gles::Renderer> renderer_;
+  std::unique_ptr<gles::OffscreenPictures> pictures_;  // the game's picture output while the window lasts
   EventTranslator events_;
   bool pending_resize_ = true;  // the engine learns the real drawable size on the first poll
   bool redraw_ = true;          // draw the next frame even if nothing changed

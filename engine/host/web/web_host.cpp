@@ -50,7 +50,7 @@ std::unique_ptr<WebHost> WebHost::create(std::string& error) {
     return nullptr;
   }
   emscripten_webgl_make_context_current(host->context_);
-  host->renderer_ = std::make_unique<gles::Renderer>();
+  host->start_renderer();
   if (!host->renderer_->ok()) {
     error = "the WebGL 2 renderer did not start: " + host->renderer_->error();
     return nullptr;
@@ -72,8 +72,19 @@ WebHost::~WebHost() {
   emscripten_set_webglcontextlost_callback(canvas_selector, nullptr, EM_FALSE, nullptr);
   emscripten_set_webglcontextrestored_callback(canvas_selector, nullptr, EM_FALSE, nullptr);
   page_.reset();
+  if (picture_output() == pictures_.get()) set_picture_output(nullptr);
+  pictures_.reset();
   renderer_.reset();  // needs the context
   if (context_ > 0) emscripten_webgl_destroy_context(context_);
+}
+
+void WebHost::start_renderer() {
+  set_picture_output(nullptr);
+  pictures_.reset();
+  renderer_ = std::make_unique<gles::Renderer>();
+  if (!renderer_->ok()) return;
+  pictures_ = std::make_unique<gles::OffscreenPictures>(*renderer_);
+  set_picture_output(pictures_.get());
 }
 
 bool WebHost::measure() {
@@ -91,8 +102,8 @@ void WebHost::poll(std::vector<HostEvent>& out) {
   if (restore_renderer_) {
     restore_renderer_ = false;
     emscripten_webgl_make_context_current(context_);
-    renderer_ = std::make_unique<gles::Renderer>();  // textures go up again as they are drawn
-    presented_width_ = 0;                            // draw the next frame whatever changed
+    start_renderer();  // textures go up again as they are drawn
+    presented_width_ = 0;  // draw the next frame whatever changed
     if (!renderer_->ok()) log_line("web: the renderer did not come back with the WebGL context: " + renderer_->error());
   }
   // The page's layout is read every frame: window resizes, zooming and a canvas shown again after
@@ -166,6 +177,7 @@ void WebHost::page_changed(PageLifecycle::Change change) {
 
 void WebHost::context_lost() {
   context_lost_ = true;
+  set_picture_output(nullptr);  // nothing can be drawn until the context is back
   log_line("web: the WebGL context was lost; waiting for the browser to give it back");
 }
 

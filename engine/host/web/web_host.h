@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/host/gles/gles_renderer.h"
+#include "engine/host/gles/offscreen_pictures.h"
 #include "engine/host/host.h"
 #include "engine/host/web/canvas_space.h"
 #include "engine/host/web/web_events.h"
@@ -53,11 +54,14 @@ class WebHost : public Host {
  private:
   WebHost() = default;
   bool measure();
+  // A fresh renderer (a new or a restored context) and the picture output drawing with it.
+  void start_renderer();
   void page_changed(PageLifecycle::Change change);
   static void tick(void* self);
 
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
   std::unique_ptr<gles::Renderer> renderer_;
+  std::unique_ptr<gles::OffscreenPictures> pictures_;  // the game's picture output while the context lasts
   CanvasSpace space_;
   std::unique_ptr<WebEvents> events_;
   std::unique_ptr<PageLifecycle> page_;

@@ -1,0 +1,29 @@
+#pragma once
+// Script lines that paint page 1 as a player would: join its dots, choose pots, tap regions; and
+// where its regions lie on the screen and in the world.
+#include <map>
+#include <string>
+
+#include "engine/math/vec.h"
+#include "tests/support/json.h"
+
+namespace painting_script {
+
+inline constexpr int page = 1;  // 12 dots, regions 1 to 4
+inline constexpr int page_regions = 4;
+
+// A point inside region `number` in world coordinates: the middle of its largest triangle, placed
+// as the page places it (turned page, region stood up on the picture plane).
+engine::Vec3 region_world_point(int number);
+// That point's screen pixel at 1280 x 720.
+engine::Vec2 region_pixel(int number);
+
+std::string tap_region(int number);
+std::string tap_pot(int pot);
+// From the start: every dot joined, the celebration over, the pots out.
+std::string join_all_dots();
+
+// The stored colours of the regions of mode `mode`'s list: region number -> packed colour.
+std::map<int, int> stored_regions(const testing_support::Json& prefs, int mode);
+
+}  // namespace painting_script
