@@ -12,6 +12,7 @@
 #include "engine/host/headless/headless_host.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_dump.h"
+#include "program/asset_dir.h"
 #include "program/options.h"
 #include "program/demo_player.h"
 #include "program/probe_scene.h"
@@ -37,12 +38,6 @@ bool write_file(const std::string& path, const std::string& text) {
   return bool(out.flush());
 }
 
-std::string program_dir(const char* argv0) {
-  std::string p = argv0 ? argv0 : "";
-  const auto slash = p.rfind('/');
-  return slash == std::string::npos ? "." : p.substr(0, slash);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,7 +50,11 @@ int main(int argc, char** argv) {
   }
   const program::Options& opt = parsed.options;
   if (opt.help) {
-    std::cout << program::usage();
+    std::cout << program::help_text();
+    return 0;
+  }
+  if (opt.version) {
+    std::cout << program::version_text();
     return 0;
   }
 
@@ -78,7 +77,8 @@ int main(int argc, char** argv) {
   dev.language = opt.lang.empty() ? program::environment_language() : opt.lang;
   dev.tv = opt.tv;
   dev.data_dir = opt.data_dir.empty() ? program::default_data_dir() : opt.data_dir;
-  dev.assets_dir = opt.assets_dir.empty() ? program_dir(argc > 0 ? argv[0] : nullptr) + "/assets" : opt.assets_dir;
+  dev.assets_dir =
+      opt.assets_dir.empty() ? program::find_assets_dir(program::program_dir(argc > 0 ? argv[0] : nullptr)) : opt.assets_dir;
   engine::random().seed(opt.seed);
   // A stepped run repeats exactly: long decodes run in their frame instead of beside the frames.
   engine::set_background_inline(opt.stepped());

@@ -27,6 +27,7 @@ struct Options {
   bool demo = false;
   std::string scene = "game";  // or the developer scenes "probe", "render" and "widgets"
   bool help = false;
+  bool version = false;
 
   // Runs that step time exactly, so they repeat frame for frame: headless ones, and windows that
   // take a screenshot, play a script or were given a step.
@@ -40,6 +41,10 @@ struct ParseResult {
 
 ParseResult parse_options(const std::vector<std::string>& args);
 std::string usage();
+// What --help prints: the usage, then each option with its meaning.
+std::string help_text();
+// What --version prints: the program's name and version.
+std::string version_text();
 // $XDG_DATA_HOME/dots, else ~/.local/share/dots.
 std::string default_data_dir();
 // The system language from LC_ALL / LC_MESSAGES / LANG ("de_DE.UTF-8" -> "de"); "en" when unset.
