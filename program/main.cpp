@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_dump.h"
 #include "program/asset_dir.h"
+#include "program/help_text.h"
 #include "program/options.h"
 #include "program/demo_player.h"
 #include "program/probe_scene.h"

@@ -41,10 +41,6 @@ struct ParseResult {
 
 ParseResult parse_options(const std::vector<std::string>& args);
 std::string usage();
-// What --help prints: the usage, then each option with its meaning.
-std::string help_text();
-// What --version prints: the program's name and version.
-std::string version_text();
 // $XDG_DATA_HOME/dots, else ~/.local/share/dots.
 std::string default_data_dir();
 // The system language from LC_ALL / LC_MESSAGES / LANG ("de_DE.UTF-8" -> "de"); "en" when unset.
