@@ -5,21 +5,22 @@ set(CPACK_PACKAGE_NAME dots)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${DOTS_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "connect-the-dots and colouring game for young children")
-# The long description, as a Debian control file wants it: lines after the first start with a space,
-# and an empty line is written " .".
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Dots is a game for children of three to seven. A child joins a picture's
- dots in order, the outline appears with a small celebration, and then the
- child paints the picture's regions from ten paint pots.
- .
- The dots can show numbers, letters, numbers counted backwards, numbers from
- an offset, or little sums whose answers must be picked. Progress is kept for
- every page, play mode, difficulty and player. It plays with touch, a mouse or
- a game controller.")
+# The long description; CPack indents it and marks its empty line the way a Debian control file wants.
+set(CPACK_PACKAGE_DESCRIPTION "Dots is a game for children of three to seven. A child joins a picture's
+dots in order, the outline appears with a small celebration, and then the
+child paints the picture's regions from ten paint pots.
+
+The dots can show numbers, letters, numbers counted backwards, numbers from
+an offset, or little sums whose answers must be picked. Progress is kept for
+every page, play mode, difficulty and player. It plays with touch, a mouse or
+a game controller.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Debian keeps the programs of its games in /usr/games: the package moves the program there. Its
+# bundles are found the same way, as /usr/games and /usr/bin are both one folder below /usr.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/program_to_games.cmake)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${DOTS_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DOTS_MAINTAINER}")
