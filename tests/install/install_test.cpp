@@ -54,9 +54,10 @@ bool log_reports_missing_data(const std::string& log) {
   return std::regex_search(log, missing);
 }
 
-// The options named in a text, each "--name" once (the manual page writes them "\-\-name").
+// The options named in a text, each "--name" once (the manual page writes them "\fB\-\-name\fR").
 std::set<std::string> option_names(std::string text) {
   text = std::regex_replace(text, std::regex(R"(\\-)"), "-");
+  text = std::regex_replace(text, std::regex(R"(\\f[BIR])"), " ");
   std::set<std::string> names;
   static const std::regex option(R"((^|[^-\w])(--[a-z][a-z-]*))");
   for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it) names.insert((*it)[2]);
