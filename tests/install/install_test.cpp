@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -48,19 +48,30 @@ std::set<std::string> expected_files() {
   return files;
 }
 
-// Lines of the log that say something the game needed was not there.
+// Whether the log says something the game needed was not there.
 bool log_reports_missing_data(const std::string& log) {
-  static const std::regex missing("rejected|could not|no game data|not shown");
-  return std::regex_search(log, missing);
+  for (const char* missing : {"rejected", "could not", "no game data", "not shown"})
+    if (log.find(missing) != std::string::npos) return true;
+  return false;
+}
+
+void replace_all(std::string& text, const std::string& from, const std::string& to) {
+  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
 }
 
 // The options named in a text, each "--name" once (the manual page writes them "\fB\-\-name\fR").
 std::set<std::string> option_names(std::string text) {
-  text = std::regex_replace(text, std::regex(R"(\\-)"), "-");
-  text = std::regex_replace(text, std::regex(R"(\\f[BIR])"), " ");
+  replace_all(text, "\\-", "-");
+  for (const char* font : {"\\fB", "\\fI", "\\fR"}) replace_all(text, font, " ");
+  const auto word_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; };
   std::set<std::string> names;
-  static const std::regex option(R"((^|[^-\w])(--[a-z][a-z-]*))");
-  for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it) names.insert((*it)[2]);
+  for (std::size_t at = 0; (at = text.find("--", at)) != std::string::npos; at += 2) {
+    if (at > 0 && word_char(text[at - 1])) continue;
+    std::size_t end = at + 2;
+    while (end < text.size() && (std::islower(static_cast<unsigned char>(text[end])) || text[end] == '-')) ++end;
+    if (end > at + 2) names.insert(text.substr(at, end - at));
+    at = end - 2;
+  }
   return names;
 }
 
@@ -137,8 +148,13 @@ TEST_F(InstalledGame, HelpAndManualPageNameTheSameOptions) {
   ASSERT_EQ(help.status, 0);
   const auto page = run_program("gzip", {"-dc", installed("usr/share/man/man6/dots.6.gz")});
   ASSERT_EQ(page.status, 0) << page.output;
-  const std::string options = page.output.substr(0, page.output.find(".SH FILES"));
-  EXPECT_EQ(option_names(help.output), option_names(options));
+  const auto manual = option_names(page.output.substr(0, page.output.find(".SH FILES")));
+  EXPECT_EQ(manual.count("--version"), 1u) << page.output;
+  // Both the usage line and the list of meanings name every option.
+  const std::size_t list = help.output.find("\noptions:\n");
+  ASSERT_NE(list, std::string::npos) << help.output;
+  EXPECT_EQ(option_names(help.output.substr(0, list)), manual) << "the usage line";
+  EXPECT_EQ(option_names(help.output.substr(list)), manual) << "the list of meanings";
 }
 
 TEST_F(InstalledGame, VersionIsTheSameInProgramMetainfoAndManualPage) {
