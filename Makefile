@@ -1,12 +1,14 @@
-# Two commands on a fresh Debian machine: `make run` and `make test`.
+# Two commands on a fresh Debian machine: `make run` and `make test`. `make install` (PREFIX, DESTDIR)
+# and `make package` (a Debian package in the build folder) install the game for the family.
 BUILD      ?= build
 BUILD_SAN  ?= build-san
 BUILD_WEB  ?= build-web
 PORT       ?= 8000
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+PREFIX     ?= /usr/local
 
-.PHONY: setup configure build run test check test-san bench web serve clean
+.PHONY: setup configure build game run install package test check test-san bench web serve clean
 
 setup:
 	@bash scripts/setup.sh
@@ -17,8 +19,24 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what the game needs: the program, the asset pipeline and its bundles (no tests, no benchmarks).
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target dots
+
+run: game
 	@bash scripts/run.sh $(BUILD)
+
+# The program, its bundles, the menu entry, the metainfo, the icons and the manual page under PREFIX;
+# DESTDIR (from the environment or the command line) is put in front of every path.
+install: game
+	@cmake --build $(BUILD) -j $(JOBS) --target dots_desktop
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# dots_<version>_<arch>.deb in the build folder, its dependencies read from the program's libraries.
+package: game
+	@cmake --build $(BUILD) -j $(JOBS) --target dots_desktop
+	@cd $(BUILD) && cpack -G DEB > cpack.log || (cat cpack.log; exit 1)
+	@ls $(BUILD)/dots_*.deb
 
 test: build web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

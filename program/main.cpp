@@ -12,6 +12,8 @@
 #include "engine/host/headless/headless_host.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_dump.h"
+#include "program/asset_dir.h"
+#include "program/help_text.h"
 #include "program/options.h"
 #include "program/pictures_folder.h"
 #include "program/print_command.h"
@@ -39,13 +41,7 @@ bool write_file(const std::string& path, const std::string& text) {
   return bool(out.flush());
 }
 
-std::string program_dir(const char* argv0) {
-  std::string p = argv0 ? argv0 : "";
-  const auto slash = p.rfind('/');
-  return slash == std::string::npos ? "." : p.substr(0, slash);
-}
-
-std::string default_assets_dir(const char* argv0) { return program_dir(argv0) + "/assets"; }
+std::string default_assets_dir(const char* argv0) { return program::find_assets_dir(program::program_dir(argv0)); }
 
 // The pages to print instead of a game: exit status 0 when written, 1 when they could not be,
 // 2 for a command line that does not say what to print.
@@ -77,7 +73,11 @@ int main(int argc, char** argv) {
   }
   const program::Options& opt = parsed.options;
   if (opt.help) {
-    std::cout << program::usage() << program::print_usage();
+    std::cout << program::help_text(program::print_usage());
+    return 0;
+  }
+  if (opt.version) {
+    std::cout << program::version_text();
     return 0;
   }
 

@@ -27,6 +27,7 @@ struct Options {
   bool demo = false;
   std::string scene = "game";  // or the developer scenes "probe", "render" and "widgets"
   bool help = false;
+  bool version = false;
 
   // Runs that step time exactly, so they repeat frame for frame: headless ones, and windows that
   // take a screenshot, play a script or were given a step.

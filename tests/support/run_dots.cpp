@@ -20,7 +20,11 @@ std::string quote(const std::string& s) {
 }  // namespace
 
 RunResult run_dots(const std::vector<std::string>& args) {
-  std::string cmd = quote(std::string(DOTS_BIN_DIR) + "/dots");
+  return run_program(std::string(DOTS_BIN_DIR) + "/dots", args);
+}
+
+RunResult run_program(const std::string& program, const std::vector<std::string>& args) {
+  std::string cmd = quote(program);
   for (const auto& a : args) {
     cmd.push_back(' ');
     cmd.append(quote(a));

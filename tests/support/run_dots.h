@@ -14,6 +14,8 @@ struct RunResult {
 
 // Runs build/dots with these arguments (each passed as one word).
 RunResult run_dots(const std::vector<std::string>& args);
+// Runs any program (a path, or a name looked up in PATH) the same way.
+RunResult run_program(const std::string& program, const std::vector<std::string>& args);
 // The object of a scene dump with this path, or null JSON.
 const Json& dumped_object(const Json& dump, const std::string& path);
 
