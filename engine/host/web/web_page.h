@@ -20,6 +20,8 @@ std::string browser_language();
 // the game cannot run. Both are optional on the page.
 void tell_page_frame_presented(long frames);
 void tell_page_failure(const std::string& message);
+// Opens `url` in a new tab that has no access back to the game's page.
+void open_link_in_new_tab(const std::string& url);
 
 // The page being hidden (another tab, the phone's home screen), shown again, or left (closed,
 // reloaded, navigated away). The browser stops drawing frames for a hidden page, so these come

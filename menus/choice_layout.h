@@ -1,0 +1,14 @@
+#pragma once
+// The play-mode and dot-style submenus' size factor and offset: larger and lower in the compact
+// layout, and shrunk as a whole on a narrow screen.
+#include "menus/settings_grid.h"
+
+namespace menus {
+
+// s and dy (the dialog's offset is dy too).
+GridLayout choice_layout();
+
+// Tints a choice button green: the current value.
+void mark_current(engine::Object& button);
+
+}  // namespace menus
