@@ -12,16 +12,12 @@
 
 namespace {
 
-struct DotPlace {
-  const char* name;
-  int index;
-  float x, y;
-};
+using menus::ChoicePlace;
 constexpr float colour_y = 2.3363998f, shape_y = -0.54f;
-constexpr std::array<DotPlace, 5> colours = {{{"r1b1", 0, -6.3139997f, colour_y}, {"r1b2", 1, -3.1569998f, colour_y},
+constexpr std::array<ChoicePlace, 5> colours = {{{"r1b1", 0, -6.3139997f, colour_y}, {"r1b2", 1, -3.1569998f, colour_y},
                                               {"r1b3", 2, 0, colour_y}, {"r1b4", 3, 3.1569998f, colour_y},
                                               {"r1b5", 4, 6.3139997f, colour_y}}};
-constexpr std::array<DotPlace, 4> shapes = {{{"r2b1", 0, -4.7355f, shape_y}, {"r2b2", 1, -1.5784999f, shape_y},
+constexpr std::array<ChoicePlace, 4> shapes = {{{"r2b1", 0, -4.7355f, shape_y}, {"r2b2", 1, -1.5784999f, shape_y},
                                              {"r2b3", 2, 1.5784999f, shape_y}, {"r2b4", 3, 4.7355f, shape_y}}};
 
 // The button: width, height ratio, depth, hover growth; the sample on it (smaller when compact).
@@ -43,8 +39,8 @@ const AtlasRect& sample(const AtlasRect* const (&table)[N], int index) {
 void SettingsDot::MenuCreate() {
   const menus::GridLayout g = menus::choice_layout();
   menus::grid_frame(object(), g);
-  for (const DotPlace& p : colours) create_button(p.name, p.x, p.y, p.index, 1, g.s, g.dy);
-  for (const DotPlace& p : shapes) create_button(p.name, p.x, p.y, p.index, 0, g.s, g.dy);
+  for (const ChoicePlace& p : colours) create_button(p.name, p.x, p.y, p.value, 1, g.s, g.dy);
+  for (const ChoicePlace& p : shapes) create_button(p.name, p.x, p.y, p.value, 0, g.s, g.dy);
 }
 
 void SettingsDot::create_button(const std::string& name, float posx, float posy, int mode, int color, float s,

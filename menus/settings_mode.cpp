@@ -12,17 +12,13 @@
 
 namespace {
 
-struct ModePlace {
-  const char* name;
-  int mode;
-  float x, y;
-};
+using menus::ChoicePlace;
 constexpr float top_y = 2.796f, bottom_y = -0.27999997f;
-// Colouring by letters, by sums, and the two colourings; arithmetic (6) only for the older children.
-constexpr std::array<ModePlace, 3> top_row = {{{"r1b1", 1, -4.85f, top_y}, {"r1b2", 4, 0, top_y},
+// The modes in their places; the arithmetic mode (6) only while the small-children switch is off.
+constexpr std::array<ChoicePlace, 3> top_row = {{{"r1b1", 1, -4.85f, top_y}, {"r1b2", 4, 0, top_y},
                                                {"r1b3", 5, 4.85f, top_y}}};
-constexpr std::array<ModePlace, 2> small_kids_row = {{{"r2b1", 2, -2.425f, bottom_y}, {"r2b2", 3, 2.425f, bottom_y}}};
-constexpr std::array<ModePlace, 3> bottom_row = {{{"r2b1", 2, -4.85f, bottom_y}, {"r2b2", 6, 0, bottom_y},
+constexpr std::array<ChoicePlace, 2> small_kids_row = {{{"r2b1", 2, -2.425f, bottom_y}, {"r2b2", 3, 2.425f, bottom_y}}};
+constexpr std::array<ChoicePlace, 3> bottom_row = {{{"r2b1", 2, -4.85f, bottom_y}, {"r2b2", 6, 0, bottom_y},
                                                   {"r2b3", 3, 4.85f, bottom_y}}};
 
 // The button: width, height ratio, depth, hover growth; the picture on it (smaller when compact).
@@ -42,11 +38,11 @@ void SettingsMode::MenuCreate() {
   const menus::GridLayout g = menus::choice_layout();
   menus::grid_frame(object(), g);
   const Config* cfg = appg_state::cfg.get();
-  for (const ModePlace& p : top_row) create_big_mode(p.name, p.x, p.y, p.mode, g.s, g.dy);
+  for (const ChoicePlace& p : top_row) create_big_mode(p.name, p.x, p.y, p.value, g.s, g.dy);
   if (cfg && cfg->small_kids() != 0) {
-    for (const ModePlace& p : small_kids_row) create_big_mode(p.name, p.x, p.y, p.mode, g.s, g.dy);
+    for (const ChoicePlace& p : small_kids_row) create_big_mode(p.name, p.x, p.y, p.value, g.s, g.dy);
   } else {
-    for (const ModePlace& p : bottom_row) create_big_mode(p.name, p.x, p.y, p.mode, g.s, g.dy);
+    for (const ChoicePlace& p : bottom_row) create_big_mode(p.name, p.x, p.y, p.value, g.s, g.dy);
   }
 }
 
