@@ -124,6 +124,19 @@ TEST(GateScenario, AWrongDigitGivesNewDigitsAndTheThirdFailureOpensNothing) {
   EXPECT_FALSE(exists(done.scene, pages_menu)) << "no menu comes back over the bare play screen";
 }
 
+TEST(GateScenario, KeysPressedWhileTheGateOpensDoNotCount) {
+  TempFolder probe;
+  const auto digits = named_digits(run(probe, open_gate).scene);
+  ASSERT_EQ(digits.size(), 3u);
+  std::string early = std::string(settle) + press("settings-button") + "frames 10\n";
+  for (int d : digits) early += key(d);
+  TempFolder data;
+  const auto r = run(data, early + past_animation + past_animation);
+  ASSERT_EQ(r.result.status, 0) << r.result.output;
+  EXPECT_TRUE(exists(r.scene, gate)) << "the gate still waits for its digits";
+  EXPECT_FALSE(exists(r.scene, settings));
+}
+
 struct CancelCase {
   const char* name;
   std::string how;
