@@ -175,11 +175,15 @@ void SettingsButton::press_setting() {
     glg::delete_menu = true;
     l::menu_bg_off();
   };
+  // A menu this build does not have yet is logged and this one stays.
+  const auto hand_over = [&close](const char* next) {
+    if (menus::hand_over(next)) close();
+  };
   switch (type) {
-    case Type::MenuDot: close(); menus::hand_over("SettingsDot"); return;
-    case Type::MenuMode: close(); menus::hand_over("SettingsMode"); return;
-    case Type::Math: close(); menus::hand_over("SettingsMath"); return;
-    case Type::About: close(); menus::hand_over("About"); return;
+    case Type::MenuDot: hand_over("SettingsDot"); return;
+    case Type::MenuMode: hand_over("SettingsMode"); return;
+    case Type::Math: hand_over("SettingsMath"); return;
+    case Type::About: hand_over("About"); return;
     case Type::PalitraUndo:
       menus::undo_custom_colours();
       close();

@@ -281,6 +281,14 @@ TEST(SubmenuScenario, WithTheSmallChildrenSwitchOnThePlayModesHaveNoArithmetic) 
   EXPECT_FALSE(exists(r.scene, "app/menu/SettingsMode/r2b3")) << "3 + 2 buttons";
 }
 
+TEST(SettingsScenario, TheAboutButtonSaysItsPanelIsStillToComeAndTheMenuStays) {
+  TempFolder data;
+  const auto r = run(data, through_gate() + press("r2b4") + past_animation);
+  ASSERT_EQ(r.result.status, 0) << r.result.output;
+  EXPECT_EQ(count_lines(r.result.output, "the About menu is not in this build yet"), 1) << r.result.output;
+  EXPECT_TRUE(exists(r.scene, settings));
+}
+
 TEST(SettingsScenario, TheSmallChildrenSwitchLeavesTheArithmeticMode) {
   const std::vector<std::string> prefs{"mode=6"};
   TempFolder data;
