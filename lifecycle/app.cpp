@@ -87,7 +87,8 @@ void app::background_uv(float x, float y, float out[4]) {
 
 void app::load_cache() {
   auto& res = engine::resources();
-  mat_modes = menu_material(res.texture("menu.pak/modes"), 5);
+  // The play-mode and dot-style pictures lie on buttons of mat_menu4.
+  mat_modes = menu_material(res.texture("menu.pak/modes"), 7);
   mat_settings = menu_material(res.texture("menu.pak/settingsb"), 5);
   mat_math = menu_material(res.texture("menu.pak/mathb"), 5);
   mat_pages = menu_material(res.texture("menu.pak/pagesb"), 7);

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "lifecycle/app.h"
 #include "menus/menu_fit.h"
+#include "menus/menu_handovers.h"
 #include "menus/palitra_button.h"
 #include "menus/settings_button.h"
 #include "play_ui/pot_colour.h"
@@ -119,9 +120,5 @@ void ChangeColors::MenuCreate() {
 }
 
 void ChangeColors::MenuUpdate() {
-  if (engine::Object* button = animate.get()) {
-    button->send("Animate");
-    return;
-  }
-  if (engine::Object* button = object().scene().find("palitra-button")) animate = button->handle();
+  menus::animate_hud_button(animate, object(), "palitra-button");
 }

@@ -2,7 +2,9 @@
 
 #include "menus/base_menu.h"
 #include "menus/change_colors.h"
+#include "menus/kids_protect.h"
 #include "menus/pages_menu.h"
+#include "menus/settings_menu.h"
 #include "play_ui/play_menus.h"
 #include "toolkit/widgets/menu_builders.h"
 #include "toolkit/widgets/menu_close_button.h"
@@ -25,6 +27,9 @@ void install() {
   play_ui::PlayMenus& menus = play_ui::play_menus();
   menus.pages = open_over_play_screen<PagesMenu>;
   menus.colour_picker = open_over_play_screen<ChangeColors>;
+  menus.settings = open_over_play_screen<Settings>;
+  menus.kids_protect = open_over_play_screen<KidsProtect>;
+  DefaultButtonClose::add_follow_up("settings", [] { l::create_menu<Settings>(); });
   DefaultButtonClose::add_follow_up("pages", [] { l::create_menu<PagesMenu>(); });
 }
 

@@ -6,6 +6,7 @@
 #include "lifecycle/app.h"
 #include "lifecycle/assets_loader.h"
 #include "menus/menu_fit.h"
+#include "menus/menu_handovers.h"
 #include "toolkit/atlas/atlas_menu.h"
 #include "toolkit/atlas/atlas_pages_c.h"
 #include "toolkit/builders/builders.h"
@@ -110,9 +111,5 @@ void PagesMenu::make_sp(const std::string& name, float size, float x, float y, i
 }
 
 void PagesMenu::MenuUpdate() {
-  if (engine::Object* button = animate.get()) {
-    button->send("Animate");
-    return;
-  }
-  if (engine::Object* button = object().scene().find("pages-button")) animate = button->handle();
+  menus::animate_hud_button(animate, object(), "pages-button");
 }

@@ -2,7 +2,9 @@
 #include <future>
 
 #include "engine/audio/audio_output.h"
+#include "engine/core/url_opener.h"
 #include "engine/host/openal/openal_audio.h"
+#include "engine/host/sdl/desktop_url_opener.h"
 #include "engine/host/sdl/sdl_host.h"
 #include "program/window_host.h"
 
@@ -27,6 +29,7 @@ std::unique_ptr<engine::Host> open_window_host(const Options& o, std::string& er
   auto host = engine::sdl::SdlHost::create(h, error);
   auto output = audio.get();
   if (host) engine::set_audio_output(std::move(output));
+  if (host) engine::set_url_opener(engine::sdl::open_url_on_desktop);
   return host;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/app_control.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
+#include "engine/core/url_opener.h"
 #include "engine/host/openal/openal_audio.h"
 #include "engine/host/web/page_export.h"
 #include "engine/host/web/web_host.h"
@@ -140,6 +141,7 @@ int main() {
     engine::web::tell_page_failure(why);
     return 0;
   }
+  engine::set_url_opener(engine::web::open_link_in_new_tab);
   dev.width = host->pixel_width();
   dev.height = host->pixel_height();
   dev.dpi = float(css_pixels_per_inch * host->pixel_ratio());

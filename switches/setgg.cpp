@@ -60,7 +60,9 @@ Switches decide(const BuildSettings& s) {
   w.paint = s.prod == kPaintFamily;
   w.pairs = s.prod == kPairsFamily;
   const bool web = s.platform == kWebPlatform;
-  w.kids_protect = !web;
+  // The parental gate stands on every host, the browser included: a child reaches no settings and
+  // no outside link without it.
+  w.kids_protect = true;
   w.rate = s.store != kGoogleStore && !web;
   w.ad = s.store != kGoogleStore && s.store != kPartnerStore && !w.pairs && !web;
   return w;

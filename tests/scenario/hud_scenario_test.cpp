@@ -119,15 +119,6 @@ TEST(CornerButtons, ThePaletteButtonWaitsForAPot) {
   EXPECT_TRUE(exists(shown.scene, menus_scenario::picker)) << shown.result.output;
 }
 
-TEST(CornerButtons, SettingsWaitsForTheParentalGate) {
-  TempFolder data;
-  const auto r = run(data, std::string(settle) + press("settings-button") + "frames 40\n");
-  ASSERT_EQ(r.result.status, 0) << r.result.output;
-  EXPECT_EQ(menus_scenario::count_lines(r.result.output, "no parental gate menu in this build"), 1) << r.result.output;
-  EXPECT_EQ(dumped_object(r.scene, "app/menu")["type"].type, Json::Type::null);
-  for (const Json& o : r.scene["objects"].a) EXPECT_NE(o["path"].s.rfind("app/menu/", 0), 0u) << o["path"].s;
-}
-
 TEST(CornerButtons, AnIconPlaysWhileThePointerIsOverItsButton) {
   TempFolder data;
   const auto r = run(data, std::string(settle) + "point settings-button\nframes 10\n");

@@ -120,13 +120,18 @@ TEST(PagesMenuScenario, TheControllersShortcutsAreSilentWhileAMenuIsShown) {
   EXPECT_EQ(menus_scenario::count_lines(r.result.output, "no parental gate menu in this build"), 0);
 }
 
-TEST(PagesMenuScenario, TheSideButtonsSayTheirMenusAreStillToCome) {
-  TempFolder data;
-  const auto r = run(data, open_pages + press("r1b6") + press("r2b6") + past_animation);
-  ASSERT_EQ(r.result.status, 0) << r.result.output;
-  EXPECT_EQ(menus_scenario::count_lines(r.result.output, "the play-mode menu is not in this build yet"), 1);
-  EXPECT_EQ(menus_scenario::count_lines(r.result.output, "the dot-style menu is not in this build yet"), 1);
-  EXPECT_TRUE(exists(r.scene, pages_menu)) << "the menu stays open";
+TEST(PagesMenuScenario, TheSideButtonsHandOverToTheirSubmenus) {
+  struct Side {
+    const char* button;
+    const char* submenu;
+  };
+  for (const Side& side : {Side{"r1b6", "app/menu/SettingsMode"}, Side{"r2b6", "app/menu/SettingsDot"}}) {
+    TempFolder data;
+    const auto r = run(data, open_pages + press(side.button) + past_animation + past_animation);
+    ASSERT_EQ(r.result.status, 0) << r.result.output;
+    EXPECT_FALSE(exists(r.scene, pages_menu)) << side.button;
+    EXPECT_TRUE(exists(r.scene, side.submenu)) << side.button << "\n" << r.result.output;
+  }
 }
 
 struct SideButtonsCase {

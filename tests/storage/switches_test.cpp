@@ -30,11 +30,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // prod, platform, store: kids_protect, rate, ad, ad_count
         SwitchCase{"dots", "android", "google", true, false, false, 1},  // this edition
-        SwitchCase{"dots", "web", "google", false, false, false, 2},
+        SwitchCase{"dots", "web", "google", true, false, false, 2},
         SwitchCase{"dots", "android", "amazon", true, true, true, 2},
-        SwitchCase{"dots", "web", "amazon", false, false, false, 2},
+        SwitchCase{"dots", "web", "amazon", true, false, false, 2},
         SwitchCase{"dots", "android", "partner", true, true, false, 2},
-        SwitchCase{"dots", "web", "partner", false, false, false, 2},
+        SwitchCase{"dots", "web", "partner", true, false, false, 2},
         SwitchCase{"pairs", "android", "amazon", true, true, false, 2},
         SwitchCase{"paint", "android", "amazon", true, true, true, 2},
         SwitchCase{"dots", "ios", "apple", true, true, true, 2}));

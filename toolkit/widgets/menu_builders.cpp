@@ -194,4 +194,23 @@ engine::Object& addText(engine::Object* parent, const std::string& name, engine:
   return o;
 }
 
+float menu_text_width(const std::string& text, float scale_factor) {
+  const CachedFont& font = app_cache::fnt_menu2;
+  if (!font.glyphs) return 0;
+  engine::TextStyle style;
+  style.size = em_at_scale_1 * font.glyphs->line_spacing() / engine::text_line_height;
+  engine::Mesh laid_out;
+  engine::layout_text(*font.glyphs, text, style, laid_out);
+  engine::Vec3 lo, hi;
+  laid_out.bounds(lo, hi);
+  return (hi.x - lo.x) * scale_factor * text_scale;
+}
+
+engine::Object& menu_text2_within(engine::Object& parent, const std::string& text, float x, float y,
+                                  float scale_factor, float max_width, engine::Color fg, engine::Color bg) {
+  const float width = menu_text_width(text, scale_factor);
+  if (width > max_width && max_width > 0) scale_factor *= max_width / width;
+  return menu_text2(parent, text, x, y, scale_factor, fg, bg);
+}
+
 }  // namespace l

@@ -88,6 +88,14 @@ engine::Object& menu_sprite2(engine::Object& parent, const std::string& tex, flo
 engine::Object& menu_text2(engine::Object& parent, const std::string& text, float x, float y, float scale_factor,
                            engine::Color fg, engine::Color bg, bool button = false, bool left = false);
 
+// The width in the parent's units of `text` drawn by menu_text2 at `scale_factor` (0 without the
+// menu font).
+float menu_text_width(const std::string& text, float scale_factor);
+// menu_text2 outside button mode, made smaller when needed so that the text stays within
+// `max_width`: long words of some languages keep inside their frame.
+engine::Object& menu_text2_within(engine::Object& parent, const std::string& text, float x, float y,
+                                  float scale_factor, float max_width, engine::Color fg, engine::Color bg);
+
 // A text object named after its own text, under `parent` when one is given, with this local
 // transform, in `color`; font app_cache::fnt_menu for renderq 4 and app_cache::fnt_menu2 otherwise.
 engine::Object& addText(engine::Object* parent, const std::string& name, engine::Color color, float x, float y,

@@ -51,6 +51,12 @@ EM_JS(int, bundle_still_arriving_js, (const char* name), {
   return Module["bundleStillArriving"] && Module["bundleStillArriving"](UTF8ToString(name)) ? 1 : 0;
 });
 
+// A new tab that gets no handle back to the game's page.
+EM_JS(void, open_link_js, (const char* url), {
+  var w = window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+  if (w) w.opener = null;
+});
+
 // Changes: 0 hidden, 1 shown, 2 left. A page put aside whole for a quick return (the browser's
 // back-forward cache, event.persisted) is hidden, not left.
 EM_JS(void, listen_to_page_js, (void), {
@@ -90,6 +96,8 @@ std::string browser_language() {
 }
 
 void tell_page_frame_presented(long frames) { tell_page_frame_presented_js(double(frames)); }
+void open_link_in_new_tab(const std::string& url) { open_link_js(url.c_str()); }
+
 void tell_page_failure(const std::string& message) { tell_page_failure_js(message.c_str()); }
 void tell_page_stepped_back(int language_slot) { tell_page_stepped_back_js(language_slot); }
 bool bundle_still_arriving(const std::string& name) { return bundle_still_arriving_js(name.c_str()) != 0; }

@@ -26,6 +26,8 @@ void tell_page_failure(const std::string& message);
 void tell_page_stepped_back(int language_slot);
 // Whether the page's loader is still fetching the bundle file `name` (it then fetches it next).
 bool bundle_still_arriving(const std::string& name);
+// Opens `url` in a new tab that has no access back to the game's page.
+void open_link_in_new_tab(const std::string& url);
 
 // The page being hidden (another tab, the phone's home screen), shown again, or left (closed,
 // reloaded, navigated away). The browser stops drawing frames for a hidden page, so these come

@@ -1,0 +1,83 @@
+#include "toolkit/widgets/loc.h"
+
+#include "storage/share_config.h"
+
+std::string_view loc::text(const LocText& key) {
+  const int slot = ShareConfig::lang();
+  return slot >= 0 && slot < loc_slots ? key[std::size_t(slot)] : std::string_view{};
+}
+
+std::string_view loc::kids_protect::number_word(int slot, int digit) {
+  if (slot < 0 || slot >= loc_slots || digit < 1 || digit > digits) return {};
+  return nums[std::size_t(slot)][std::size_t(digit - 1)];
+}
+
+// The language slots:     en, de, es, ru, fr, pt, jp, cn, tw, ar
+const LocText loc::def::close = {"Close", "Schließen", "Cerrar", "Закрыть", "Fermer", "Fechar", "", "", "", ""};
+const LocText loc::def::privacy = {"Privacy Policy", "Datenschutzerklärung", "Política", "Политика", "Politique de",
+                                   "Política de", "", "", "", ""};
+const LocText loc::def::privacy2 = {"", "", "de privacidad", "Конфиденциальности", "confidentialité",
+                                    "privacidade", "", "", "", ""};
+
+const LocText loc::admenu::dots = {"Zedudiz avu Rovu", "Punkt zu Punkt", "Unir los puntos", "Соедини точки",
+                                   "Points à relier", "Ligue os pontos", "", "", "", ""};
+const LocText loc::admenu::dotsb = {"Zedudiz avu Rovu", "Punkte verbinden und", "Conecta los puntos",
+                                    "Соедини по точкам", "Connectez les points", "Ligue os pontos", "", "", "", ""};
+const LocText loc::admenu::dotsb2 = {"and Add Colors", "Farben hinzufügen", "y añade colores", "и раскрась",
+                                     "et ajoutez les couleurs", "e pinte", "", "", "", ""};
+const LocText loc::admenu::paint = {"Colour by Numbers", "Malen nach Zahlen", "Colorear por números",
+                                    "Раскраска по номерам", "Coloriage magique", "", "", "", "", ""};
+const LocText loc::admenu::paintb = loc::admenu::paint;
+const LocText loc::admenu::paintb2 = {};
+const LocText loc::admenu::pairs = {"Find the Pairs", "Paare finden", "Encuentra las parejas", "Найди пары",
+                                    "Trouve les paires", "", "", "", "", ""};
+const LocText loc::admenu::pairsb = {"Find the Pairs", "Paare finden", "Encuentra", "Найди", "Trouve", "", "", "", "",
+                                     ""};
+const LocText loc::admenu::pairsb2 = {"", "", "las parejas", "пары", "les paires", "", "", "", "", ""};
+
+// This family's one edition carries the family's name.
+const std::array<std::array<std::array<std::string_view, 10>, loc_slots>, 3> loc::def::title = {{
+    {{{"Zedudiz avu Rovu"}, {"Punkt zu Punkt"}, {"Unir los puntos"}, {"Соедини точки"}, {"Points à relier"}}},
+    {},
+    {},
+}};
+
+const LocText loc::settings::text2 = {"Want more games?", "Mehr Spiele?", "¿Deseas más juegos?", "Хотите больше игр?",
+                                      "Vous voulez plus de jeux?", "Quer mais jogos?", "", "", "", ""};
+
+const LocText loc::kids_protect::text1 = {"GROWN-UPS ONLY!", "NUR FÜR ELTERN!", "¡Solo para mayores de edad!",
+                                          "ТОЛЬКО ДЛЯ РОДИТЕЛЕЙ!", "PARENTS UNIQUEMENT!", "SÓ PARA ADULTOS!",
+                                          "", "", "", ""};
+const LocText loc::kids_protect::text2 = {"Please enter the numbers below:",
+                                          "Bitte geben Sie die folgenden Zahlen ein:",
+                                          "Por favor ingresa los números a continuación:",
+                                          "Пожалуйста, введите показанные ниже цифры:",
+                                          "Veuillez inscrire les numéros ci-dessous:",
+                                          "Digite os números abaixo:",
+                                          "", "", "", ""};
+
+const std::array<std::array<std::string_view, loc::kids_protect::digits>, loc_slots> loc::kids_protect::nums = {{
+    {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"},
+    {"ein", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"},
+    {"uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve"},
+    {"один", "два", "три", "четыре", "пять", "шесть", "семь", "восемь", "девять"},
+    {"une", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf"},
+    {"um", "dois", "três", "quatro", "cinco", "seis", "sete", "oito", "nove"},
+    {"いち", "に", "さん", "よん", "ご", "ろく", "なな", "はち", "きゅう"},
+    {"一", "二", "三", "四", "五", "六", "七", "八", "九"},
+    {"一", "二", "三", "四", "五", "六", "七", "八", "九"},
+    {"دحاو", "نانثا", "ةثالث", "ةعبرأ", "ةسمخ", "ةتس", "ةعبس", "ةينامث", "ةعست"},
+}};
+
+const LocText loc::rate::text1 = {"Do you like this program?", "Hat Ihnen dieses Programm gefallen?",
+                                  "Por favor, evalúe", "Вам понравилась эта программа?", "Ce programme vous plaît ?",
+                                  "", "", "", "", ""};
+const LocText loc::rate::text2 = {"Please rate it", "Bitte bewerten.", "la aplicación.", "Оцените её,",
+                                  "Veuillez la noter.", "", "", "", "", ""};
+const LocText loc::rate::text3 = {"", "", "", "пожалуйста.", "", "", "", "", "", ""};
+const LocText loc::rate::remind = {"Remind me later", "später daran erinnern", "Recordádmelo más tarde",
+                                   "Напомнить позже", "Me le rappeler plus tard", "", "", "", "", ""};
+const LocText loc::rate::ok = {"Rate it now", "Jetzt bewerten", "Puntuar ahora", "Оценить сейчас", "Noter maintenant",
+                               "", "", "", "", ""};
+const LocText loc::rate::no = {"No, thanks", "Nein, danke", "No, gracias", "Нет, Спасибо", "Non merci",
+                               "", "", "", "", ""};
