@@ -703,11 +703,17 @@ for (const [how, refuse] of Object.entries(refusedDatabases)) {
   });
 }
 
+// A click that lets the sound start and touches nothing of the game: the sky between the corner
+// buttons and the picture, in the 640x360 viewport of these tests.
+async function clickOnTheSky(page) {
+  await page.mouse.click(200, 60);
+}
+
 test('Back saves and shows the overlay, the sound stops and the game stands still, and a tap plays on',
      { timeout: TIMEOUT }, async () => {
   const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
   const { page, log, problems } = await openGame(context);
-  await page.mouse.click(5, 5);  // the first click lets the sound start
+  await clickOnTheSky(page);  // the first click lets the sound start
   await page.waitForFunction(() => AL.currentCtx && AL.currentCtx.audioCtx.state === 'running', null, { timeout: TIMEOUT });
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => document.getElementById('stepped-back').classList.contains('shown'), null,
@@ -753,7 +759,7 @@ test('the overlay after Back speaks the game\'s language', { timeout: TIMEOUT },
 test('a hidden page plays no sound, and the sound comes back with the page', { timeout: TIMEOUT }, async () => {
   const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
   const { page } = await openGame(context);
-  await page.mouse.click(5, 5);
+  await clickOnTheSky(page);
   await page.waitForFunction(() => AL.currentCtx && AL.currentCtx.audioCtx.state === 'running', null, { timeout: TIMEOUT });
   await setVisibility(page, 'hidden');
   await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'suspended', null, { timeout: TIMEOUT });
