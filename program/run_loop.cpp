@@ -57,6 +57,7 @@ bool run_frame(engine::Host& host, engine::Scene& scene, engine::Input& input, L
   engine::audio_output().update(step);
   host.present(scene);
   ++frames;
+  host.wait_for_event(limits.idle.after_frame(frame_activity(scene, !events.empty())));
   return !engine::quit_requested() && (limits.frames < 0 || frames < limits.frames);
 }
 
