@@ -18,6 +18,7 @@ struct LoopLimits {
   long frames = -1;                       // quit after this many frames (-1: no limit)
   std::unique_ptr<InputDriver> driver;    // a script or the demo; with no frame limit, quit when it is done
   IdlePacer idle;                         // when nothing moves, the loop waits for the next event
+  bool slept = false;                     // the host slept after the last frame
 };
 
 // Applies one host event between frames; false when it asks the program to quit.
