@@ -63,7 +63,9 @@ bool run_frame(engine::Host& host, engine::Scene& scene, engine::Input& input, L
   engine::audio_output().update(step);
   host.present(scene);
   ++frames;
-  if (!after_sleep) limits.slept = host.wait_for_event(limits.idle.after_frame(frame_activity(scene, !events.empty())));
+  // A script or the demo makes its input frame by frame, so the loop never sleeps while one drives it.
+  const bool input_coming = !events.empty() || limits.driver != nullptr;
+  if (!after_sleep) limits.slept = host.wait_for_event(limits.idle.after_frame(frame_activity(scene, input_coming)));
   return !engine::quit_requested() && (limits.frames < 0 || frames < limits.frames);
 }
 
