@@ -41,10 +41,16 @@ bool run_frame(engine::Host& host, engine::Scene& scene, engine::Input& input, L
   if (limits.frames >= 0 && frames >= limits.frames) return false;
   std::vector<engine::HostEvent> events;
   input.begin_frame();
-  host.poll(events);
-  if (limits.driver) {
-    const bool more = limits.driver->next_frame(scene, engine::device().width, engine::device().height, events);
-    if (!more && limits.frames < 0) return false;
+  // The time slept passes in a frame of its own without input, so the frame of the event that woke
+  // the loop has an ordinary step and whatever the event starts moves as it would have.
+  const bool after_sleep = limits.slept;
+  limits.slept = false;
+  if (!after_sleep) {
+    host.poll(events);
+    if (limits.driver) {
+      const bool more = limits.driver->next_frame(scene, engine::device().width, engine::device().height, events);
+      if (!more && limits.frames < 0) return false;
+    }
   }
   bool quit = false;
   for (const auto& e : events)
@@ -57,6 +63,9 @@ bool run_frame(engine::Host& host, engine::Scene& scene, engine::Input& input, L
   engine::audio_output().update(step);
   host.present(scene);
   ++frames;
+  // A script or the demo makes its input frame by frame, so the loop never sleeps while one drives it.
+  const bool input_coming = !events.empty() || limits.driver != nullptr;
+  if (!after_sleep) limits.slept = host.wait_for_event(limits.idle.after_frame(frame_activity(scene, input_coming)));
   return !engine::quit_requested() && (limits.frames < 0 || frames < limits.frames);
 }
 

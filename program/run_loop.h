@@ -7,6 +7,7 @@
 
 #include "engine/host/host.h"
 #include "engine/input/input.h"
+#include "program/idle_pacer.h"
 #include "program/input_driver.h"
 
 namespace engine { class Scene; }
@@ -16,6 +17,8 @@ namespace program {
 struct LoopLimits {
   long frames = -1;                       // quit after this many frames (-1: no limit)
   std::unique_ptr<InputDriver> driver;    // a script or the demo; with no frame limit, quit when it is done
+  IdlePacer idle;                         // when nothing moves, the loop waits for the next event
+  bool slept = false;                     // the host slept after the last frame
 };
 
 // Applies one host event between frames; false when it asks the program to quit.
@@ -24,7 +27,7 @@ bool apply_host_event(const engine::HostEvent& e, engine::Scene& scene, engine::
 // Tells the scene the screen size before the first frame.
 void begin_loop(engine::Scene& scene);
 
-// One frame; `frames` counts the frames run. False when it is time to quit: a quit event (the
+// One frame, then, while nothing moves, a wait for the next event; `frames` counts the frames run. False when it is time to quit: a quit event (the
 // frame is then not run), the end of the script, the frame limit, or the game's quit request.
 bool run_frame(engine::Host& host, engine::Scene& scene, engine::Input& input, LoopLimits& limits, long& frames);
 

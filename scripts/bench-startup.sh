@@ -51,5 +51,25 @@ for who in bare textured game; do
 done
 awk -v ba="$(column bare 1)" -v ga="$(column game 1)" -v bw="$(column bare 2)" -v gw="$(column game 2)" \
     -v bk="$(column bare 3)" -v gk="$(column game 3)" 'BEGIN {
-  printf "  game / bare: appears %.2f, whole process %.2f (target 1.5); %.1f MiB above it (target 40)\n",
+  printf "  game / bare: appears %.2f (target 1.2), whole process %.2f; %.1f MiB above it (target 25)\n",
          ga / ba, gw / bw, (gk - bk) / 1024 }'
+# Instructions to the first picture on the main thread, counted by callgrind: unlike the times,
+# these barely move on a busy machine, so they show what a change saved. Work beside the frames (the
+# music's decoding) is left out: how far it gets before the run ends depends on the machine. (The
+# GL driver may start a short helper process, counted apart: the program's own count is the largest.)
+if command -v valgrind > /dev/null; then
+  instructions() {
+    rm -f "$data"/cg.*
+    DISPLAY=$display valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$data/cg.%p" "$@" \
+      > /dev/null 2>&1 || true
+    cat "$data"/cg.*-01 | awk '/^totals:/ { if ($2 + 0 > most) most = $2 + 0 } END { print most }'
+  }
+  rm -rf "$data/store"
+  bi=$(instructions "${bare[@]:1}")
+  ti=$(instructions "${textured[@]:1}")
+  gi=$(instructions "${game[@]:1}")
+  awk -v b="$bi" -v t="$ti" -v g="$gi" 'BEGIN {
+    printf "Instructions to the first picture on the main thread (callgrind, millions):\n"
+    printf "  bare SDL2 GLES window %8.0f\n  one textured quad     %8.0f\n  game, first page      %8.0f\n", b / 1e6, t / 1e6, g / 1e6
+    printf "  game / bare %.2f, game / textured quad %.2f\n", g / b, g / t }'
+fi

@@ -1,18 +1,43 @@
 #!/usr/bin/env bash
-# Whole-program figures of the window under Xvfb (Mesa's software renderer), each beside a bare
-# SDL2 window measured in the same run: CPU seconds used over a stretch of wall time.
+# Whole-program figures of the window under one Xvfb (Mesa's software renderer), each beside a bare
+# SDL2 window measured in the same run: the CPU a running program uses over SECONDS of wall time
+# once it has settled (start-up left out), as a percent of one core, all its threads counted; the
+# median of RUNS turns.
+# Usage: bench-window.sh [BUILD] [SECONDS] [RUNS]
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-10}
-frames=$((seconds * 60))
+runs=${3:-3}
+settle=3
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-# User + system CPU seconds of a command run in its own virtual display (the X server included).
-cpu() {
-  /usr/bin/time -f "%U %S" -o "$data/t" xvfb-run -a -s "-screen 0 1280x720x24" "$@" > /dev/null 2>&1 || true
-  awk '{ printf "%.2f", $1 + $2 }' "$data/t"
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x720x24 > /dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2> /dev/null; rm -rf "$data"' EXIT
+sleep 1
+ticks() { cat /proc/"$1"/task/*/stat 2> /dev/null | awk '{ s += $14 + $15 } END { print s + 0 }'; }
+# Percent of one core used between second `settle` and second `settle + seconds` of one run.
+cpu_once() {
+  DISPLAY=$display "$@" > /dev/null 2>&1 &
+  local pid=$! before after
+  sleep "$settle"
+  before=$(ticks $pid)
+  sleep "$seconds"
+  after=$(ticks $pid)
+  kill -TERM $pid 2> /dev/null || true
+  wait $pid 2> /dev/null || true
+  awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { printf "%.2f\n", 100 * t / hz / s }'
 }
-echo "CPU seconds over ${seconds} s of wall time (1280x720, Xvfb, llvmpipe):"
-echo "  bare SDL2 window, redrawn every frame: $(cpu "$build/bench/window/bare_window" "$seconds")"
-echo "  game, still play screen:               $(cpu "$build/dots" --frames "$frames" --data-dir "$data")"
-echo "  renderer scene, particles running:     $(cpu "$build/dots" --scene render --frames "$frames" --data-dir "$data")"
+cpu() {
+  for _ in $(seq "$runs"); do cpu_once "$@"; done | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+row() {
+  awk -v what="$1" -v g="$2" -v b="$3" 'BEGIN {
+    printf "  %-36s %7.2f %%   bare window %7.2f %%   %+.2f points, ratio %.2f\n", what, g, b, g - b, g / (b > 0 ? b : 1) }'
+}
+long=$((settle + seconds + 5))
+echo "CPU of one core over ${seconds} s once settled, median of ${runs} (1280x720, Xvfb, llvmpipe):"
+row "game, still play screen (idle)" "$(cpu "$build/dots" --data-dir "$data/idle")" \
+  "$(cpu "$build/bench/window/bare_window" "$long" idle)"
+row "renderer scene, particles running" "$(cpu "$build/dots" --scene render --data-dir "$data/busy")" \
+  "$(cpu "$build/bench/window/bare_window" "$long")"

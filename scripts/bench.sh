@@ -14,9 +14,9 @@ echo "== store probes"
 "$build/bench/storage/store_flip_probe"
 DOTS_STORE_KILLS=500 "$build/tests/scenario/store_scenarios" --gtest_filter='StoreScenario.Killed*' --gtest_brief=1
 # Whole-program window figures, when a virtual display can be had.
-if command -v xvfb-run > /dev/null && [ -x "$build/bench/window/bare_window" ]; then
+if command -v Xvfb > /dev/null && [ -x "$build/bench/window/bare_window" ]; then
   echo "== window"
-  bash "$(dirname "$0")/bench-window.sh" "$build" 10
+  bash "$(dirname "$0")/bench-window.sh" "$build" 10 3
 fi
 if command -v Xvfb > /dev/null && [ -x "$build/bench/window/bare_window" ]; then
   echo "== start-up"

@@ -1,10 +1,12 @@
 #pragma once
 // What both yardstick windows share: SDL2 with a GL ES 3 context in a 1280 x 720 window, and a
-// loop that polls, draws, presents and stops after a given time (0: after the first frame).
+// loop that polls, draws, presents and stops after a given time (0: after the first frame), either
+// redrawing every frame or, idle, presenting once and then sleeping until an event.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace yardstick {
 
@@ -31,15 +33,27 @@ inline Window open(const char* name) {
   return w;
 }
 
+// How the loop spends the time between frames.
+enum class Pace {
+  every_frame,  // draws and presents continuously (paced by the swap)
+  idle,         // presents once, then sleeps until an event or the end (the cheapest still window)
+};
+
 // Draws with `draw` and presents until `seconds` have passed, then closes everything.
 template <class Draw>
-int run(Window w, double seconds, Draw draw) {
+int run(Window w, double seconds, Draw draw, Pace pace = Pace::every_frame) {
   const Uint64 start = SDL_GetTicks64();
-  for (bool running = true; running;) {
+  const auto left_ms = [&] { return int(seconds * 1000.0) - int(SDL_GetTicks64() - start); };
+  for (bool running = true, drawn = false; running;) {
     for (SDL_Event e; SDL_PollEvent(&e);) running = running && e.type != SDL_QUIT;
-    draw();
-    SDL_GL_SwapWindow(w.window);
-    if (double(SDL_GetTicks64() - start) / 1000.0 >= seconds) running = false;
+    if (pace == Pace::every_frame || !drawn) {
+      draw();
+      SDL_GL_SwapWindow(w.window);
+      drawn = true;
+    } else if (left_ms() > 0) {
+      SDL_WaitEventTimeout(nullptr, left_ms());
+    }
+    if (left_ms() <= 0) running = false;
   }
   SDL_GL_DeleteContext(w.gl);
   SDL_DestroyWindow(w.window);
@@ -47,7 +61,10 @@ int run(Window w, double seconds, Draw draw) {
   return 0;
 }
 
-// The run time asked for on the command line: `PROGRAM SECONDS`, ten when not given.
+// The run time asked for on the command line: `PROGRAM SECONDS [idle]`, ten when not given.
 inline double seconds_asked(int argc, char** argv) { return argc > 1 ? std::atof(argv[1]) : 10.0; }
+inline Pace pace_asked(int argc, char** argv) {
+  return argc > 2 && std::string_view(argv[2]) == "idle" ? Pace::idle : Pace::every_frame;
+}
 
 }  // namespace yardstick

@@ -15,6 +15,26 @@ namespace engine {
 void set_background_inline(bool inline_work);
 bool background_inline();
 
+// How many results of work running beside the frames are not yet taken: the frame loop keeps
+// stepping while any is, since a frame picks each up when it is ready.
+int background_work_in_flight();
+
+// Counts one piece of work in flight for as long as it lives; moves with its work.
+class InFlight {
+ public:
+  InFlight() = default;
+  explicit InFlight(bool counted);
+  InFlight(InFlight&& other) noexcept : counted_(other.counted_) { other.counted_ = false; }
+  InFlight& operator=(InFlight&& other) noexcept;
+  InFlight(const InFlight&) = delete;
+  InFlight& operator=(const InFlight&) = delete;
+  ~InFlight() { end(); }
+  void end();
+
+ private:
+  bool counted_ = false;
+};
+
 template <class Result>
 class Background {
  public:
@@ -22,7 +42,8 @@ class Background {
   template <class Work>
   explicit Background(Work work)
       : inline_(background_inline()),
-        future_(std::async(inline_ ? std::launch::deferred : std::launch::async, std::move(work))) {}
+        future_(std::async(inline_ ? std::launch::deferred : std::launch::async, std::move(work))),
+        in_flight_(!inline_) {}
 
   // True once the result can be taken without waiting (inline work always can: it runs then).
   bool ready() const {
@@ -30,11 +51,15 @@ class Background {
     return inline_ || future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   }
   // The result, waiting for it if need be; once.
-  Result take() { return future_.get(); }
+  Result take() {
+    in_flight_.end();
+    return future_.get();
+  }
 
  private:
   bool inline_ = true;
   std::future<Result> future_;
+  InFlight in_flight_;
 };
 
 template <class Work>

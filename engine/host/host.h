@@ -32,6 +32,10 @@ class Host {
   // Real seconds since the previous frame (a fixed step when headless); may sleep to keep the
   // frame-rate target.
   virtual float next_frame_step() = 0;
+  // Sleeps until the next system event or `seconds`, whichever comes first, when nothing moves;
+  // true when it slept. Hosts whose frames are stepped (headless, scripted, screenshots) or paced by
+  // the system (the browser) go on at once.
+  virtual bool wait_for_event(float /*seconds*/) { return false; }
   // Draws the scene if anything visible changed since the last presented frame.
   virtual void present(Scene& scene) = 0;
   // Writes the last presented frame as a PNG; false when this host cannot.

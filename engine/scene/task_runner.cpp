@@ -1,6 +1,7 @@
 #include "engine/scene/task_runner.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -58,6 +59,16 @@ void TaskRunner::resume(float dt) {
 
 std::size_t TaskRunner::running() const {
   return std::size_t(std::count_if(tasks_.begin(), tasks_.end(), [](const Task& t) { return !t.finished; }));
+}
+
+float TaskRunner::seconds_until_due() const {
+  float soonest = std::numeric_limits<float>::infinity();
+  for (const auto& t : tasks_) {
+    if (t.finished) continue;
+    if (t.wait.kind() != Wait::Kind::seconds) return 0;
+    soonest = std::min(soonest, std::max(t.wait.seconds_left(), 0.0f));
+  }
+  return soonest;
 }
 
 }  // namespace engine

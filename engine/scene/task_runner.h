@@ -18,6 +18,9 @@ class TaskRunner {
   // Resumes every task whose wait is over; `dt` is this frame's scaled time step.
   void resume(float dt);
   std::size_t running() const;
+  // Game seconds until the next task is due to resume: 0 when one waits for a frame or a condition
+  // (those are asked every frame), infinity when none is waiting.
+  float seconds_until_due() const;
 
  private:
   struct Task {

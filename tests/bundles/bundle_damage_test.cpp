@@ -11,6 +11,7 @@
 #include "engine/bundles/bundle.h"
 #include "engine/bundles/crc32c.h"
 #include "engine/core/log.h"
+#include "engine/core/reflected_crc.h"
 #include "tools/bundle/bundle_writer.h"
 
 namespace engine {
@@ -203,6 +204,17 @@ TEST(BundleChecksum, IsTheCastagnoliCrc) {
   const std::string check = "123456789";
   EXPECT_EQ(crc32c(reinterpret_cast<const std::uint8_t*>(check.data()), check.size()), 0xE3069283u);
   EXPECT_EQ(crc32c(nullptr, 0), 0u);
+}
+
+// The processor's CRC instruction, where it is used, takes eight bytes at a time: every length and
+// start, short runs and long ones, gives the byte-by-byte table's answer.
+TEST(BundleChecksum, AgreesWithTheByteTableAtEveryLengthAndAlignment) {
+  const ReflectedCrc32 table(0x82F63B78u);
+  std::vector<std::uint8_t> bytes(4099);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = std::uint8_t(i * 131 + (i >> 3));
+  for (std::size_t start = 0; start < 8; ++start)
+    for (std::size_t size : {std::size_t(1), std::size_t(7), std::size_t(8), std::size_t(9), std::size_t(63), std::size_t(4091)})
+      EXPECT_EQ(crc32c(bytes.data() + start, size), table(bytes.data() + start, size)) << "start " << start << ", " << size << " bytes";
 }
 
 }  // namespace

@@ -39,3 +39,27 @@ TEST(Background, NoWorkIsNeverReady) { EXPECT_FALSE(Background<int>().ready()); 
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The frame loop keeps stepping while a result is being made beside it.
+TEST(Background, WorkBesideTheFramesIsInFlightUntilItsResultIsTaken) {
+  InlineSetting threaded(false);
+  const int before = background_work_in_flight();
+  {
+    Background work([] { return 1; });
+    Background moved = std::move(work);
+    EXPECT_EQ(background_work_in_flight(), before + 1) << "a move carries the count along";
+    EXPECT_EQ(moved.take(), 1);
+    EXPECT_EQ(background_work_in_flight(), before);
+    Background dropped([] { return 2; });
+  }
+  EXPECT_EQ(background_work_in_flight(), before) << "work dropped untaken counts no longer";
+  InlineSetting stepped(true);
+  Background inline_work([] { return 3; });
+  EXPECT_EQ(background_work_in_flight(), before) << "inline work runs when asked for, inside a frame";
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,6 +1,8 @@
 // Resumable tasks: waits for seconds, for a frame and for a condition; owners end their tasks.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/scene/scene.h"
 #include "engine/scene/task_runner.h"
 #include "engine/input/input.h"
@@ -102,6 +104,25 @@ TEST(TaskRunner, DestroyingTheOwnerEndsItsTasks) {
   scene.frame(0.016f, input);
   EXPECT_EQ(runs, 3);
   EXPECT_EQ(scene.tasks().running(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame loop asks how long it may sleep: never while a task looks every frame.
+TEST(TaskRunner, SecondsUntilDueIsTheSoonestTimerAndZeroForATaskThatLooksEveryFrame) {
+  engine::TaskRunner tasks;
+  EXPECT_EQ(tasks.seconds_until_due(), std::numeric_limits<float>::infinity()) << "no task";
+  tasks.start(nullptr, [] { return Wait::seconds(2); });
+  tasks.start(nullptr, [] { return Wait::seconds(0.5f); });
+  EXPECT_FLOAT_EQ(tasks.seconds_until_due(), 0.5f);
+  tasks.resume(0.2f);
+  EXPECT_FLOAT_EQ(tasks.seconds_until_due(), 0.3f);
+  const int looking = tasks.start(nullptr, [] { return Wait::until([] { return false; }); });
+  EXPECT_EQ(tasks.seconds_until_due(), 0.0f);
+  tasks.stop(looking);
+  EXPECT_FLOAT_EQ(tasks.seconds_until_due(), 0.3f) << "a stopped task no longer counts";
 }
 
 }  // namespace

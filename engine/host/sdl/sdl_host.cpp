@@ -92,6 +92,17 @@ float SdlHost::next_frame_step() {
   return float(elapsed);
 }
 
+bool SdlHost::wait_for_event(float seconds) {
+  // A stepped run repeats frame for frame and never waits on the clock.
+  if (fixed_step_ > 0 || seconds <= 0) return false;
+  // With a controller plugged in SDL can only wait by polling every millisecond: the frame pace is
+  // cheaper then.
+  if (pads_open_ && SDL_NumJoysticks() > 0) return false;
+  // The event stays queued for the next poll.
+  SDL_WaitEventTimeout(nullptr, int(seconds * 1000.0f));
+  return true;
+}
+
 void SdlHost::present(Scene& scene) {
   if (events_.minimised()) return;
   int w = 0, h = 0;

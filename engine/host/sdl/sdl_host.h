@@ -30,6 +30,7 @@ class SdlHost : public Host {
   const char* name() const override { return "sdl"; }
   void poll(std::vector<HostEvent>& out) override;
   float next_frame_step() override;
+  bool wait_for_event(float seconds) override;
   void present(Scene& scene) override;
   bool screenshot(const std::string& path) override;
   void set_system_pointer_visible(bool visible) override;
