@@ -22,17 +22,19 @@ constexpr const char* paint_mesh = "interface.pak/banka-color";
 constexpr const char* pot_material = "mat/pot";
 // The pots lean toward the picture: tipped forward, turned to face the camera, rolled inward.
 constexpr float pot_tip = 40, pot_turn = 180, pot_roll = 40;
-// What the pointer hits: a box around the jar (0.9 each side of its axis and 1.52 tall), with room
-// for a child's finger.
-constexpr engine::Vec3 hit_centre{0, 0.76f, 0}, hit_size{2.1f, 1.8f, 2.1f};
+// What the pointer hits: a box around the jar (0.9 each side of its axis and 1.52 tall) grown by
+// half as much again as the dots' targets are, so a child's finger need not hit the jar exactly;
+// where two pots' boxes meet, the nearer pot wins.
+constexpr engine::Vec3 jar_centre{0, 0.76f, 0}, jar_size{1.8f, 1.52f, 1.8f};
+constexpr float finger_reach = 1.5f;
 constexpr int white = 255;
 
 // The collider the pot's behaviour sits on, named as the built-in collider object of the pots.
 engine::Object& add_hit_box(engine::Object& pot) {
   engine::Object& o = l::addObj(pot, "banka-col");
   auto& c = o.add<engine::Collider>();
-  c.center = hit_centre;
-  c.size = hit_size;
+  c.center = jar_centre;
+  c.size = jar_size * finger_reach;
   return o;
 }
 

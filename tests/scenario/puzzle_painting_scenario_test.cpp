@@ -4,15 +4,10 @@
 // pressed.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
 #include <string>
 
-#include "engine/assets/mesh_file.h"
 #include "engine/math/mat4.h"
-#include "engine/resources/resources.h"
-#include "engine/scene/camera.h"
-#include "engine/scene/scene.h"
 #include "tests/scenario/puzzle_scenario.h"
 #include "tests/support/temp_folder.h"
 
@@ -25,39 +20,8 @@ using testing_support::TempFolder;
 
 constexpr int page = 1;  // 12 dots, regions 1 to 4
 
-// The screen pixel (1280 x 720) of a point inside region `number`: the middle of its largest
-// triangle, placed as the page places it (turned page, region stood up on the picture plane).
-engine::Vec2 region_pixel(int number) {
-  char path[64];
-  std::snprintf(path, sizeof path, "/gen/page%02d/region%d.mesh", page, number);
-  const auto bytes = engine::read_whole_file(std::string(DOTS_BIN_DIR) + path);
-  const auto mesh = engine::decode_mesh(bytes->data(), bytes->size());
-  engine::Vec3 best{};
-  float best_area = -1;
-  for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
-    engine::Vec3 v[3];
-    for (int k = 0; k < 3; ++k) {
-      const auto& p = mesh->positions[mesh->indices[i + std::size_t(k)]];
-      v[k] = {p.x, p.y, p.z};
-    }
-    const float area = engine::length(engine::cross(v[1] - v[0], v[2] - v[0]));
-    if (area > best_area) best_area = area, best = (v[0] + v[1] + v[2]) * (1.0f / 3);
-  }
-  engine::Scene scene;
-  engine::Object& cam = scene.create("camera");
-  cam.set_local_position({0, 0, -100.1f});
-  auto& camera = cam.add<engine::Camera>();
-  engine::Object& level = scene.create("level");
-  level.set_local_position({-22.787f, -20.087f, -51.121f});
-  level.set_local_rotation({0, 180, 0});
-  engine::Object& region = scene.create("el", &level);
-  region.set_local_rotation({90, 0, 0});
-  const engine::Vec3 s = camera.world_to_screen(region.world_matrix().transform_point(best), 1280, 720);
-  return {s.x, s.y};
-}
-
 std::string tap_region(int number) {
-  const engine::Vec2 p = region_pixel(number);
+  const engine::Vec2 p = puzzle_scenario::region_pixel(page, number);
   return "mouse " + std::to_string(p.x) + " " + std::to_string(p.y) + "\nmouse_down\nframes 1\nmouse_up\nframes 2\n";
 }
 
