@@ -25,9 +25,8 @@ constexpr float dot_lift = 0.5f;
 constexpr float dot_turn = 180;
 constexpr float dot_scale = 3.5f;  // at creation; the dot then grows to its resting size
 
-// A dot takes a finger within half as much again as its drawn circle (outline included: 52.9 of
-// the sprite's 128 px across the 0.816-wide quad), so a child need not hit it exactly.
-constexpr float drawn_radius = 0.337f;
+// A dot takes a finger within half as much again as its drawn circle, so a child need not hit it
+// exactly.
 constexpr float finger_reach = 1.5f;
 
 // On screens narrower than this, the arithmetic mode keeps dots far enough from the picture's
@@ -56,7 +55,7 @@ engine::Object& dot_object(engine::Object& r, int number, float x, float y, floa
       l::addObj(r, std::to_string(number), -x, y, z + dot_lift, 0, dot_turn, 0, dot_scale, dot_scale, dot_scale);
   auto& target = dot.add<engine::Collider>();
   target.shape = engine::Collider::Shape::disc;
-  target.radius = drawn_radius * finger_reach;
+  target.radius = PageDot::drawn_radius * finger_reach;
   return dot;
 }
 
