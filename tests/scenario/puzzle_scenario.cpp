@@ -78,13 +78,15 @@ std::string page_bundle_path(int page) {
 }
 
 GameRun run_game(const testing_support::TempFolder& data, const std::string& script,
-                 const std::vector<std::string>& prefs, const std::string& assets_dir) {
+                 const std::vector<std::string>& prefs, const std::string& assets_dir,
+                 const std::string& size) {
   const std::string script_file = data.file("script.txt"), scene = data.file("scene.json"),
                     store = data.file("prefs.json");
   testing_support::write_text(script_file, script);
   std::vector<std::string> args{"--headless", "--seed", "5", "--lang", "en", "--data-dir", data.path(),
                                 "--script", script_file, "--dump-scene", scene, "--dump-prefs", store};
   if (!assets_dir.empty()) args.insert(args.end(), {"--assets", assets_dir});
+  if (!size.empty()) args.insert(args.end(), {"--size", size});
   for (const auto& p : prefs) args.insert(args.end(), {"--pref", p});
   GameRun run;
   run.result = testing_support::run_dots(args);
@@ -135,9 +137,28 @@ engine::Vec2 pixel_of(const ScreenView& view, engine::Vec3 world) {
   return {p.x, p.y};
 }
 
-engine::Vec2 region_pixel(int page, int number, const ScreenView& view) {
+engine::Vec2 pixel_of(const ScreenView& view, const testing_support::Json& object, engine::Vec3 local) {
+  engine::Scene scene;
+  engine::Object& o = scene.create("o");
+  o.set_local_position(vec3_of(object["world"]["position"]));
+  o.set_local_rotation(vec3_of(object["world"]["rotation"]));
+  o.set_local_scale(vec3_of(object["world"]["scale"]));
+  return pixel_of(view, o.world_matrix().transform_point(local));
+}
+
+namespace {
+
+std::optional<engine::MeshData> region_mesh(int page, int number) {
   const auto bytes = engine::read_whole_file(page_dir(page) + "/region" + std::to_string(number) + ".mesh");
-  const auto mesh = engine::decode_mesh(bytes->data(), bytes->size());
+  if (!bytes) return std::nullopt;
+  return engine::decode_mesh(bytes->data(), bytes->size());
+}
+
+}  // namespace
+
+engine::Vec2 region_pixel(int page, int number, const ScreenView& view) {
+  const auto mesh = region_mesh(page, number);
+  if (!mesh) return {};
   engine::Vec3 best{};
   float best_area = -1;
   for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
@@ -151,6 +172,15 @@ engine::Vec2 region_pixel(int page, int number, const ScreenView& view) {
   }
   ViewScene s(view);
   return pixel_of(view, s.region->world_matrix().transform_point(best));
+}
+
+std::vector<engine::Vec2> region_pixels(int page, int number, const ScreenView& view) {
+  std::vector<engine::Vec2> out;
+  const auto mesh = region_mesh(page, number);
+  if (!mesh) return out;
+  ViewScene s(view);
+  for (const auto& p : mesh->positions) out.push_back(pixel_of(view, s.region->world_matrix().transform_point({p.x, p.y, p.z})));
+  return out;
 }
 
 DotOnScreen dot_on_screen(const testing_support::Json& scene, int number, const ScreenView& view) {

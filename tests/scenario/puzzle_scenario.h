@@ -28,9 +28,11 @@ struct GameRun {
 };
 
 // Runs `dots --headless` with `script` (frames to settle on the page come first), these
-// `--pref KEY=VALUE` words and the data folder `data`; reads both dumps.
+// `--pref KEY=VALUE` words and the data folder `data`, on a screen of `size` ("WxH") when given;
+// reads both dumps.
 GameRun run_game(const testing_support::TempFolder& data, const std::string& script,
-                 const std::vector<std::string>& prefs, const std::string& assets_dir = "");
+                 const std::vector<std::string>& prefs, const std::string& assets_dir = "",
+                 const std::string& size = "");
 
 // Frames enough for the start-up and the page to be built.
 inline constexpr const char* settle = "frames 20\n";
@@ -57,8 +59,12 @@ struct ScreenView {
 ScreenView view_of(const testing_support::Json& scene, float width, float height);
 // The screen pixel of a world point.
 engine::Vec2 pixel_of(const ScreenView& view, engine::Vec3 world);
+// The screen pixel of a point given in the own space of a dumped object.
+engine::Vec2 pixel_of(const ScreenView& view, const testing_support::Json& object, engine::Vec3 local);
 // A point inside region `number` of `page`: the middle of its largest triangle.
 engine::Vec2 region_pixel(int page, int number, const ScreenView& view = {});
+// Every corner of region `number`'s triangles on the screen.
+std::vector<engine::Vec2> region_pixels(int page, int number, const ScreenView& view);
 // A dot of a dumped scene on the screen: its centre and the radius of its drawn circle, in pixels.
 struct DotOnScreen {
   engine::Vec2 centre;

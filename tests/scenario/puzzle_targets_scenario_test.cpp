@@ -3,6 +3,7 @@
 // on a thin part of the picture with a pot chosen paints it rather than picking a pot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -81,6 +82,51 @@ TEST(PuzzleTargets, ATapOnThePlanesPropellerWithAPotChosenPaintsThePropeller) {
   ASSERT_EQ(run.result.status, 0) << run.result.output;
   EXPECT_TRUE(dumped_object(run.scene, "app/level/el" + std::to_string(propeller))["renderer"]["enabled"].b)
       << "tapped " << at(tap);
+}
+
+TEST(PuzzleTargets, OnAnUprightPhoneEveryDotAndPotIsOnTheScreenAndNoPotsTargetReachesThePicture) {
+  constexpr int plane = 22;
+  constexpr float w = 720, h = 1280;
+  const std::string size = "720x1280";
+  const std::string page = "curent_page=" + std::to_string(plane);
+  TempFolder dots_data, pots_data;
+  const auto dots = run_game(dots_data, puzzle_scenario::settle, {page}, "", size);
+  ASSERT_EQ(dots.result.status, 0) << dots.result.output;
+  const auto dots_view = view_of(dots.scene, w, h);
+  const auto numbers = puzzle_scenario::dot_numbers(dots.scene);
+  EXPECT_FALSE(numbers.empty());
+  for (int n : numbers) {
+    const auto d = dot_on_screen(dots.scene, n, dots_view);
+    EXPECT_TRUE(d.centre.x - d.radius >= 0 && d.centre.x + d.radius <= w && d.centre.y - d.radius >= 0 &&
+                d.centre.y + d.radius <= h)
+        << "dot " << n << " at " << at(d.centre);
+  }
+
+  const auto pots = run_game(pots_data, std::string(puzzle_scenario::settle) + "frames 20\n", {page, "mode=3"}, "", size);
+  ASSERT_EQ(pots.result.status, 0) << pots.result.output;
+  const auto view = view_of(pots.scene, w, h);
+  // The picture's extent on the screen, from every region's triangles.
+  float top = -1e9f, bottom = 1e9f;
+  for (int r = 1; r <= puzzle_scenario::region_count(plane); ++r)
+    for (const auto& p : puzzle_scenario::region_pixels(plane, r, view)) top = std::max(top, p.y), bottom = std::min(bottom, p.y);
+  ASSERT_LT(bottom, top);
+  int seen = 0;
+  for (const auto& o : pots.scene["objects"].a) {
+    if (o["name"].s != "banka-col") continue;
+    ++seen;
+    // The corners of the pot's target box (the jar grown by half as much again).
+    float lo_x = 1e9f, hi_x = -1e9f, lo_y = 1e9f, hi_y = -1e9f;
+    for (float x : {-1.35f, 1.35f})
+      for (float y : {0.76f - 1.14f, 0.76f + 1.14f})
+        for (float z : {-1.35f, 1.35f}) {
+          const auto p = puzzle_scenario::pixel_of(view, o, {x, y, z});
+          lo_x = std::min(lo_x, p.x), hi_x = std::max(hi_x, p.x), lo_y = std::min(lo_y, p.y), hi_y = std::max(hi_y, p.y);
+        }
+    EXPECT_TRUE(lo_x >= 0 && hi_x <= w && lo_y >= 0 && hi_y <= h) << o["path"].s << " on the screen";
+    EXPECT_TRUE(lo_y > top || hi_y < bottom) << o["path"].s << " spans " << lo_y << ".." << hi_y << ", picture "
+                                             << bottom << ".." << top;
+  }
+  EXPECT_EQ(seen, 10);
 }
 
 }  // namespace
