@@ -50,7 +50,6 @@ CachedFont font_copy(const CachedFont& base, engine::Color color, int queue_offs
 
 // Sizes of the dot planes and of the ordinary dots' smaller collider.
 constexpr float dot_w = 0.816f, dot_h = 0.73304f, dot_math_w = 1.5170746f, dot_dy = 0.015f;
-constexpr float dot_col_w = 0.618f, dot_col_h = 0.5871f;
 
 // The play screen's depths: the background, the plane of the line pictures, the page.
 constexpr float background_distance = 50;
@@ -94,7 +93,6 @@ void app::load_cache() {
   mat_pages = menu_material(res.texture("menu.pak/pagesb"), 7);
   mesh_dot = l::CreatePlaneMesh(dot_w, dot_h, 0, 0, dot_dy);
   mesh_dotmath = l::CreatePlaneMesh(dot_math_w, dot_h, 0, 0, dot_dy);
-  mesh_dot_col = l::CreatePlaneMesh(dot_col_w, dot_col_h, 0, 0, 0);
   tex_level_void = res.texture("interface.pak/void");
   tex = res.texture("menu.pak/menub");
   mat_menu = menu_material(tex, 3);

@@ -22,17 +22,19 @@ constexpr const char* paint_mesh = "interface.pak/banka-color";
 constexpr const char* pot_material = "mat/pot";
 // The pots lean toward the picture: tipped forward, turned to face the camera, rolled inward.
 constexpr float pot_tip = 40, pot_turn = 180, pot_roll = 40;
-// What the pointer hits: a box around the jar (0.9 each side of its axis and 1.52 tall), with room
-// for a child's finger.
-constexpr engine::Vec3 hit_centre{0, 0.76f, 0}, hit_size{2.1f, 1.8f, 2.1f};
+// What the pointer hits: a box around the jar (0.9 each side of its axis and 1.52 tall) grown by
+// half as much again as the dots' targets are, so a child's finger need not hit the jar exactly;
+// where two pots' boxes meet, the nearer pot wins.
+constexpr engine::Vec3 jar_centre{0, 0.76f, 0}, jar_size{1.8f, 1.52f, 1.8f};
+constexpr float finger_reach = 1.5f;
 constexpr int white = 255;
 
 // The collider the pot's behaviour sits on, named as the built-in collider object of the pots.
 engine::Object& add_hit_box(engine::Object& pot) {
   engine::Object& o = l::addObj(pot, "banka-col");
   auto& c = o.add<engine::Collider>();
-  c.center = hit_centre;
-  c.size = hit_size;
+  c.center = jar_centre;
+  c.size = jar_size * finger_reach;
   return o;
 }
 
@@ -112,7 +114,9 @@ void CreateColors::create_color_f(int number, float x, float y, float z, const e
 
 void CreateColors::fit_to_screen() {
   const float half_width = l::get_x_coord(play_ui::pot_distance);
-  const float scale = play_ui::strip_scale(play_ui::pot_places[0].x, half_width);
+  const float half_height = l::get_y_coord(play_ui::pot_distance);
+  const bool upright = play_ui::upright(half_width, half_height);
+  const float scale = upright ? play_ui::upright_strip_scale(half_width) : play_ui::strip_scale(play_ui::pot_places[0].x, half_width);
   for (engine::Object* strip : {&object(), colors_right.get()})
     if (strip) strip->set_local_scale({scale, scale, scale});
   for (int n = 0; n < play_ui::pot_count; ++n) {
@@ -121,8 +125,13 @@ void CreateColors::fit_to_screen() {
     if (!pot || !strip) continue;
     // A smaller strip keeps its pots at their depth.
     const auto& place = play_ui::pot_places[std::size_t(n)];
-    const engine::Vec3 fitted{play_ui::fitted_pot_x(place.x, strip->local_position().x, scale, half_width), place.y,
-                              -place.z / scale};
+    engine::Vec3 fitted{play_ui::fitted_pot_x(place.x, strip->local_position().x, scale, half_width), place.y,
+                        -place.z / scale};
+    if (upright) {
+      const play_ui::RowPlace row = play_ui::upright_pot_place(n, half_width, half_height, scale);
+      fitted.x = (row.x - strip->local_position().x) / scale;
+      fitted.y = row.y / scale;
+    }
     if (fitted == pot->local_position()) continue;  // unmoved: its bubbles stay where they are
     pot->set_local_position(fitted);
     if (engine::Object* bubbles = bubbles_[std::size_t(n)].get()) play_ui::place_bubbles(*bubbles, *pot, n);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "play_ui/pot_table.h"
+
 namespace play_ui {
 
 float strip_scale(float table_x, float half_width) {
@@ -17,6 +19,24 @@ float fitted_pot_x(float table_x, float strip_x, float scale, float half_width) 
   const float limit = half_width - pot_outer_reach * scale - edge_gap;
   if (limit <= 0) return -strip_x / scale;  // no room at all: centre it
   return std::clamp(table_x, (-limit - strip_x) / scale, (limit - strip_x) / scale);
+}
+
+float upright_strip_scale(float half_width) {
+  constexpr float gaps = float(pot_count / 2 - 1);
+  // Five pots `row_pot_width * s` apart within half_width - row_corner_clear - pot_outer_reach * s
+  // each side of the middle.
+  const float fits = (half_width - row_corner_clear) / (gaps / 2 * row_pot_width + pot_outer_reach);
+  return std::clamp(fits, smallest_row_scale, 1.0f);
+}
+
+RowPlace upright_pot_place(int number, float half_width, float half_height, float scale) {
+  constexpr int per_row = pot_count / 2;
+  const int column = number / 2;  // the table's pots come in pairs: left strip, right strip
+  const float room = std::max(half_width - row_corner_clear - pot_outer_reach * scale, 0.0f);
+  const float step = std::max(std::min(row_widest_step * scale, 2 * room / float(per_row - 1)), row_pot_width * scale);
+  const float x = (float(column) - float(per_row - 1) / 2) * step;
+  const float y = half_height - row_inset * scale;
+  return {x, on_left_strip(number) ? y : -y};
 }
 
 }  // namespace play_ui

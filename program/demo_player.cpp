@@ -130,7 +130,7 @@ bool DemoPlayer::next_frame(engine::Scene& scene, int w, int h, std::vector<Host
   engine::Camera* cam = scene.main_camera();
   if (!target || !cam) return true;
   const engine::Vec3 s = cam->world_to_screen(*target, float(w), float(h));
-  const engine::Vec2 from = pointer_, to{s.x, s.y};
+  const engine::Vec2 from = pointer_.value_or(engine::Vec2{float(w) / 2, float(h) / 2}), to{s.x, s.y};
   for (int i = 1; i <= glide_frames; ++i) {
     // Ease in and out, as a hand moves.
     const float t = float(i) / glide_frames, k = t * t * (3 - 2 * t);

@@ -25,7 +25,7 @@ class DemoPlayer : public InputDriver {
 
   Phase phase_ = Phase::dots;
   int wait_ = 60;  // frames before the first move: the page loads and shows itself
-  engine::Vec2 pointer_{0, 0};
+  std::optional<engine::Vec2> pointer_;  // where the hand is; it starts in the middle of the screen
   std::vector<engine::Vec2> glide_;  // pointer positions still to go through, one a frame
   bool press_ = false;               // the target is tapped at the end of the glide; a dot is joined on the way
   int tap_ = 0;                      // frames of the tap still to play: down, then up

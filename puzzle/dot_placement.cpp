@@ -4,6 +4,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/random.h"
+#include "engine/picking/collider.h"
 #include "puzzle/dot_letters.h"
 #include "puzzle/lib.h"
 #include "puzzle/math.h"
@@ -23,6 +24,10 @@ using puzzle::PlayMode;
 constexpr float dot_lift = 0.5f;
 constexpr float dot_turn = 180;
 constexpr float dot_scale = 3.5f;  // at creation; the dot then grows to its resting size
+
+// A dot takes a finger within half as much again as its drawn circle, so a child need not hit it
+// exactly.
+constexpr float finger_reach = 1.5f;
 
 // On screens narrower than this, the arithmetic mode keeps dots far enough from the picture's
 // sides for their answer dots to fit.
@@ -46,7 +51,12 @@ constexpr int number_count = 99;  // labels "1" .. "99"
 Config& cfg() { return *appg_state::cfg; }
 
 engine::Object& dot_object(engine::Object& r, int number, float x, float y, float z) {
-  return l::addObj(r, std::to_string(number), -x, y, z + dot_lift, 0, dot_turn, 0, dot_scale, dot_scale, dot_scale);
+  engine::Object& dot =
+      l::addObj(r, std::to_string(number), -x, y, z + dot_lift, 0, dot_turn, 0, dot_scale, dot_scale, dot_scale);
+  auto& target = dot.add<engine::Collider>();
+  target.shape = engine::Collider::Shape::disc;
+  target.radius = PageDot::drawn_radius * finger_reach;
+  return dot;
 }
 
 }  // namespace
@@ -76,7 +86,6 @@ void PageLoader::create_dot_f(engine::Object& r, int dotnum, int dotscount, floa
 
   engine::Object& dot = dot_object(r, a, x, y, z);
   l::setMesh(dot, mode == PlayMode::arithmetic ? app_cache::mesh_dotmath : app_cache::mesh_dot);
-  l::addColMesh(dot, app_cache::mesh_dot_col);
 
   std::string label;
   switch (mode) {
@@ -108,7 +117,6 @@ void PageLoader::create_math_dot_f(engine::Object& r, int dotnum, const std::str
                                    float y, float z) {
   engine::Object& dot = dot_object(r, dotnum, x, y, z);
   l::setMesh(dot, app_cache::mesh_dot);
-  l::addColMesh(dot, app_cache::mesh_dot);
   PageDot& d = dot.add<PageDot>();
   d.dot_num = dotnum;
   d.math = true;

@@ -1,9 +1,14 @@
 #include "puzzle/page_dot.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/picking/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "puzzle/dot_label.h"
@@ -28,6 +33,10 @@ using puzzle::PlayMode;
 constexpr float label_lift = 0.02f;
 constexpr float label_scale = 0.080000006f;
 constexpr engine::Color label_colour{0.1647f, 0.1647f, 0.1647f, 1};
+// On small screens the label grows so that it reads as it does on a dot drawn this many pixels in
+// radius, but no more than this much, so that two digits stay on the dot.
+constexpr float label_full_size_radius = 18;
+constexpr float label_most_growth = 1.45f;
 
 constexpr float compact_growth = 1.12f;    // dots are larger in the compact layout
 constexpr float flash_seconds = 0.3f;      // red in, red out, green in, fade out: each this long
@@ -173,6 +182,23 @@ void PageDot::show(bool shown) {
     if (auto* r = label->get<engine::MeshRenderer>()) r->set_enabled(shown);
 }
 
+void PageDot::keep_label_legible() {
+  const auto& dev = engine::device();
+  engine::Object* label = textObject.get();
+  const engine::Camera* camera = object().scene().main_camera();
+  if (!label || !camera || dev.height == label_screen_height_) return;
+  label_screen_height_ = dev.height;
+  // The dot's radius on screen at rest, whatever its swelling now.
+  const float rest_radius = drawn_radius * object().world_scale().x / scale() * small;
+  const engine::Vec3 centre = object().world_position();
+  const engine::Vec3 c = camera->world_to_screen(centre, float(dev.width), float(dev.height));
+  const engine::Vec3 e = camera->world_to_screen(centre + engine::Vec3{0, rest_radius, 0}, float(dev.width), float(dev.height));
+  const float pixels = std::fabs(e.y - c.y);
+  const float growth = pixels > 0 ? std::clamp(label_full_size_radius / pixels, 1.0f, label_most_growth) : 1.0f;
+  const float s = label_scale * growth;
+  label->set_local_scale({s, s, s});
+}
+
 float PageDot::scale() const { return object().local_scale().x; }
 
 void PageDot::set_scale(float s) {
@@ -184,6 +210,7 @@ void PageDot::set_colour(engine::Color c) {
 }
 
 void PageDot::update() {
+  keep_label_legible();
   const float dt = engine::time().delta_time;
   const bool arithmetic = cfg().mode() == PlayMode::arithmetic;
   const bool hidden_until_next = cfg().small_kids() == 1 || arithmetic;

@@ -19,6 +19,9 @@ namespace engine { class Object; }
 
 class PageDot : public engine::Behaviour {
  public:
+  // The dot's circle with its outline, in its own units (52.9 of the sprite's 128 px across the
+  // 0.816-wide quad).
+  static constexpr float drawn_radius = 0.337f;
   bool math = false;     // an answer dot of the arithmetic mode
   bool correct = false;  // for an answer dot: it carries the right answer
   engine::Handle<engine::Object> textObject;
@@ -58,4 +61,6 @@ class PageDot : public engine::Behaviour {
   void set_colour(engine::Color c);
   void set_scale(float s);
   float scale() const;
+  void keep_label_legible();
+  int label_screen_height_ = 0;  // the screen height the label was last sized for
 };

@@ -17,7 +17,7 @@ struct CachedFont {
 
 struct app_cache {
   static inline engine::MaterialPtr mat_modes, mat_settings, mat_math, mat_pages;
-  static inline engine::MeshPtr mesh_dot, mesh_dotmath, mesh_dot_col;
+  static inline engine::MeshPtr mesh_dot, mesh_dotmath;
   static inline engine::TexturePtr tex_level_void, tex;
   static inline engine::MaterialPtr mat_menu, mat_menu2, mat_menu3, mat_menu4, mat_ad, mat_but, mat_dots;
   static inline engine::AudioClipPtr snd_banka, snd_button, snd_dot1, snd_dot2, snd_dot3, snd_dot4, snd_finish,

@@ -67,6 +67,16 @@ std::optional<Hit> Collider::raycast(const Ray& world_ray) const {
       const Vec3 p = local.at(*best);
       uv = {size.x > 0 ? (p.x - lo.x) / size.x : 0.5f, size.y > 0 ? (p.y - lo.y) / size.y : 0.5f};
     }
+  } else if (shape == Shape::disc) {
+    if (std::fabs(local.direction.z) > 1e-12f) {
+      const float t = (center.z - local.origin.z) / local.direction.z;
+      const Vec3 p = local.at(t);
+      const float dx = p.x - center.x, dy = p.y - center.y;
+      if (t >= 0 && dx * dx + dy * dy <= radius * radius) {
+        best = t;
+        uv = {0.5f + dx / (2 * radius), 0.5f + dy / (2 * radius)};
+      }
+    }
   } else if (mesh) {
     const auto& pos = mesh->positions;
     const auto& idx = mesh->indices;

@@ -1,5 +1,6 @@
 #pragma once
-// Shapes that rays can hit: a box in the object's local space, or a mesh.
+// Shapes that rays can hit: a box in the object's local space, a flat disc facing along local z
+// (a round target), or a mesh.
 #include <optional>
 
 #include "engine/picking/ray.h"
@@ -19,10 +20,11 @@ struct Hit {
 
 class Collider : public Component {
  public:
-  enum class Shape { box, mesh };
+  enum class Shape { box, disc, mesh };
   Shape shape = Shape::box;
   Vec3 center{};          // box centre, local
   Vec3 size{1, 1, 0};     // box size, local (a zero depth is a flat rectangle)
+  float radius = 0.5f;    // disc radius, local, in the plane z = center.z
   MeshPtr mesh;           // mesh shape
   bool enabled = true;
 

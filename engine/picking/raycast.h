@@ -1,5 +1,7 @@
 #pragma once
-// Casting rays into the scene: the nearest enabled collider of an active object.
+// Casting rays into the scene: the nearest enabled collider of an active object. Colliders hit at
+// the same depth (targets side by side on one plane whose areas overlap) go to the one whose centre
+// is nearer the hit: between two neighbouring dots, the nearer dot wins.
 #include <cstdint>
 #include <optional>
 

@@ -77,6 +77,26 @@ TEST_F(PickingTest, NearestColliderWins) {
   }
 }
 
+TEST_F(PickingTest, OverlappingDiscsSideBySideGoToTheNearerCentre) {
+  // Two round targets on one plane whose areas overlap between them: each point of the overlap
+  // goes to the disc whose centre is nearer, whichever was made first; outside both, nothing.
+  for (const char* name : {"left", "right"}) {
+    Object& o = add_box(name, {name[0] == 'l' ? -30.0f : -24.0f, 20, -20}, {0, 0, 0});
+    auto& c = *o.get<Collider>();
+    c.shape = Collider::Shape::disc;
+    c.radius = 4;
+  }
+  struct Case { float x; const char* expect; } cases[] = {
+      {-30, "left"}, {-27.5f, "left"}, {-26.5f, "right"}, {-24, "right"}, {-20.5f, "right"}, {-19.5f, nullptr},
+  };
+  for (const auto& c : cases) {
+    auto h = pick(screen_of({c.x, 20, -20}));
+    if (!c.expect) { EXPECT_FALSE(h) << c.x; continue; }
+    ASSERT_TRUE(h) << c.x;
+    EXPECT_EQ(h->object->name(), c.expect) << c.x;
+  }
+}
+
 TEST_F(PickingTest, TextureCoordinateOfMeshAndBoxHits) {
   auto h = pick(screen_of({-15 + 1, 0 - 1, -5}));
   ASSERT_TRUE(h);

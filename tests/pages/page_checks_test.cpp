@@ -42,8 +42,11 @@ TEST(PageChecks, SpecksWhereShapesMeetAreNoGaps) {
 }
 
 TEST(PageChecks, TheFixturesPlayWell) {
+  // The fixtures carry many dots to exercise the path reader; their spacing is not what they test
+  // (the table below checks the spacing rule).
+  constexpr bool spacing_pending = true;
   for (const char* name : {"ring.svg", "shapes.svg", "oval.svg"}) {
-    const auto report = pages::check_page_quality(pages_test::fixture_page(name));
+    const auto report = pages::check_page_quality(pages_test::fixture_page(name), spacing_pending);
     EXPECT_TRUE(report.ok()) << report.text(name);
   }
   EXPECT_TRUE(pages::check_page_quality(page_of(square, square_line, square_dots)).ok());
@@ -63,6 +66,8 @@ TEST(PageChecks, PagesThatPlayBadlyAreReported) {
       "<path data-region=\"1\" fill=\"#FFD23F\" fill-rule=\"evenodd\" d=\"M5 5 H35 V35 H5 Z M15 15 h10 v10 h-10 z\"/>";
   const Case cases[] = {
       {"two dots a finger cannot tell apart", square, square_line, square_dots + dot(5, 6, 6), "are 1.41 apart", true},
+      {"two dots closer than 1.6 of their diameters", square, square_line, square_dots + dot(5, 5, 9), "are 4.00 apart",
+       true},
       {"a drawn line runs over a later dot", square, square_line,
        dot(1, 5, 5) + dot(2, 35, 5) + dot(3, 35, 35) + dot(4, 20, 5.5), "the line from dot 1 to 2 runs over dot 4", true},
       {"a region too thin to tap", square + "<path data-region=\"2\" fill=\"#4CB5F5\" d=\"M5 36 H35 V37 H5 Z\"/>",
@@ -82,6 +87,16 @@ TEST(PageChecks, PagesThatPlayBadlyAreReported) {
       EXPECT_TRUE(report.ok()) << c.what << ":\n" << report.text("page");
     }
   }
+}
+
+TEST(PageChecks, APageStillToBeRedrawnForSpacingIsWarnedAboutItsCloseDotsOnly) {
+  const auto close = page_of(square, square_line, square_dots + dot(5, 5, 9));
+  const auto pending = pages::check_page_quality(close, true);
+  EXPECT_TRUE(pending.ok()) << pending.text("page");
+  EXPECT_TRUE(mentions(pending.warnings, "are 4.00 apart")) << pending.text("page");
+  const auto crossing = pages::check_page_quality(
+      page_of(square, square_line, dot(1, 5, 5) + dot(2, 35, 5) + dot(3, 35, 35) + dot(4, 20, 5.5)), true);
+  EXPECT_TRUE(mentions(crossing.errors, "runs over dot 4")) << "other findings stay errors";
 }
 
 }  // namespace

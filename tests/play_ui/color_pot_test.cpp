@@ -213,7 +213,8 @@ TEST_F(Pots, RestartReplaysTheAppearanceInTheNewColour) {
   EXPECT_EQ(size(6), 1);
 }
 
-// Every pot, hovered, lies whole on the screen, and pots of a strip do not cover one another.
+// Every pot, hovered, lies whole on the screen, and pots of a strip do not cover one another; on
+// upright screens they stand in rows above and below the picture.
 TEST_F(Pots, EveryScreenShapeShowsEveryPotWhole) {
   struct Shape {
     const char* what;
@@ -230,7 +231,7 @@ TEST_F(Pots, EveryScreenShapeShowsEveryPotWhole) {
     engine::device().width = s.w;
     engine::device().height = s.h;
     frame();
-    float prev_bottom[2] = {1e9f, 1e9f};
+    float prev_bottom[2] = {1e9f, 1e9f}, prev_right[2] = {-1e9f, -1e9f};
     for (int n = 0; n < play_ui::pot_count; ++n) {
       EXPECT_NEAR(pot(n)->world_position().z, -75, 1e-4) << s.what << " pot " << n << " keeps its depth";
       const engine::Vec3 from_pot = scene.find("bubble" + std::to_string(n))->local_position() - pot(n)->local_position();
@@ -246,9 +247,17 @@ TEST_F(Pots, EveryScreenShapeShowsEveryPotWhole) {
       EXPECT_LE(hi_x, float(s.w)) << s.what << " pot " << n;
       EXPECT_GE(lo_y, 0) << s.what << " pot " << n;
       EXPECT_LE(hi_y, float(s.h)) << s.what << " pot " << n;
-      // Pots of a strip come top to bottom; each starts below the one above it.
-      EXPECT_LT(hi_y, prev_bottom[n % 2] + 0.5f) << s.what << " pot " << n;
-      prev_bottom[n % 2] = lo_y;
+      if (s.h > s.w) {
+        // Upright, the strips are rows along the top and bottom edges, clear of the picture's
+        // middle half: pots of a row come left to right, each beginning right of the one before.
+        EXPECT_TRUE(lo_y > 0.75f * float(s.h) || hi_y < 0.25f * float(s.h)) << s.what << " pot " << n;
+        EXPECT_GT(lo_x, prev_right[n % 2] - 0.5f) << s.what << " pot " << n;
+        prev_right[n % 2] = hi_x;
+      } else {
+        // Pots of a strip come top to bottom; each starts below the one above it.
+        EXPECT_LT(hi_y, prev_bottom[n % 2] + 0.5f) << s.what << " pot " << n;
+        prev_bottom[n % 2] = lo_y;
+      }
     }
   }
 }

@@ -12,11 +12,8 @@ namespace painting_script {
 inline constexpr int page = 1;  // 12 dots, regions 1 to 4
 inline constexpr int page_regions = 4;
 
-// A point inside region `number` in world coordinates: the middle of its largest triangle, placed
-// as the page places it (turned page, region stood up on the picture plane).
+// A point inside region `number` in world coordinates, as the landscape play screen places page 1.
 engine::Vec3 region_world_point(int number);
-// That point's screen pixel at 1280 x 720.
-engine::Vec2 region_pixel(int number);
 
 std::string tap_region(int number);
 std::string tap_pot(int pot);

@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "engine/assets/mesh_file.h"
 #include "engine/math/mat4.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/camera.h"

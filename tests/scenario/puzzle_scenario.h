@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/vec.h"
 #include "tests/support/run_dots.h"
 #include "tests/support/temp_folder.h"
 
@@ -27,9 +28,11 @@ struct GameRun {
 };
 
 // Runs `dots --headless` with `script` (frames to settle on the page come first), these
-// `--pref KEY=VALUE` words and the data folder `data`; reads both dumps.
+// `--pref KEY=VALUE` words and the data folder `data`, on a screen of `size` ("WxH") when given;
+// reads both dumps.
 GameRun run_game(const testing_support::TempFolder& data, const std::string& script,
-                 const std::vector<std::string>& prefs, const std::string& assets_dir = "");
+                 const std::vector<std::string>& prefs, const std::string& assets_dir = "",
+                 const std::string& size = "");
 
 // The same on the window host and its GL renderer (SDL's offscreen driver when there is no display),
 // as a `--screenshot` run: the game draws as it does for a player.
@@ -50,6 +53,32 @@ int thinning(int difficulty);
 int last_dot(int dots, int difficulty);
 // The stored dot counter of the profile's first page for a mode and difficulty ("d_0", "d1m_0", ...).
 std::string dot_key(int mode, int difficulty);
+// Where the game's camera shows the page on a screen of `width` x `height`: the camera and the
+// picture ("level") as a scene dump has them, or as the landscape play screen places them.
+struct ScreenView {
+  engine::Vec3 camera_position{0, 0, -100.1f};
+  float fov = 60;
+  engine::Vec3 level_position{-22.787f, -20.087f, -51.121f}, level_rotation{0, 180, 0}, level_scale{1, 1, 1};
+  float width = 1280, height = 720;
+};
+ScreenView view_of(const testing_support::Json& scene, float width, float height);
+// The screen pixel of a world point.
+engine::Vec2 pixel_of(const ScreenView& view, engine::Vec3 world);
+// The screen pixel of a point given in the own space of a dumped object.
+engine::Vec2 pixel_of(const ScreenView& view, const testing_support::Json& object, engine::Vec3 local);
+// A point inside region `number` of `page`: the middle of its largest triangle, in the world as the
+// view places the page, and on the screen.
+engine::Vec3 region_world_point(int page, int number, const ScreenView& view = {});
+engine::Vec2 region_pixel(int page, int number, const ScreenView& view = {});
+// Every corner of region `number`'s triangles on the screen.
+std::vector<engine::Vec2> region_pixels(int page, int number, const ScreenView& view);
+// A dot of a dumped scene on the screen: its centre and the radius of its drawn circle, in pixels.
+struct DotOnScreen {
+  engine::Vec2 centre;
+  float radius = 0;
+};
+DotOnScreen dot_on_screen(const testing_support::Json& scene, int number, const ScreenView& view);
+
 // How often `part` occurs in `text` (sounds and lines in a run's output).
 int count_of(const std::string& text, const std::string& part);
 

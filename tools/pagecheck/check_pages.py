@@ -17,7 +17,8 @@ import xml.etree.ElementTree as ET
 SVG_NS = "http://www.w3.org/2000/svg"
 VIEW_BOX = (0.0, 0.0, 45.1644, 39.8124)
 MAX_DOTS = 33
-MIN_DOT_GAP = 2.8
+DOT_DIAMETER = 2 * 0.337 * 4.75  # a dot as drawn at rest, in page units
+MIN_DOT_GAP = 1.6 * DOT_DIAMETER  # centres this far apart: dots never touch
 DOT_ON_EDGE = 0.35          # how far a dot may sit from the nearest region edge
 DOT_MARGIN = 0.5            # a dot's centre stays this far inside the picture area
 GRID = 0.2                  # cell size of the coverage test
@@ -307,7 +308,7 @@ def check_page(path):
         for b in range(a + 1, n):
             dist = math.dist(pts[a], pts[b])
             if dist < MIN_DOT_GAP:
-                bad("dots %d and %d are %.2f apart (at least %.1f)" % (a + 1, b + 1, dist, MIN_DOT_GAP))
+                bad("dots %d and %d are %.2f apart (at least %.2f)" % (a + 1, b + 1, dist, MIN_DOT_GAP))
 
     # regions meet without overlaps and leave no uncovered pockets
     cols, rows = int(VIEW_BOX[2] / GRID), int(VIEW_BOX[3] / GRID)

@@ -22,12 +22,12 @@ double distance_to_segment(Point p, Point a, Point b) {
   return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
 }
 
-void check_dots(const PageSource& page, PageReport& report) {
+void check_dots(const PageSource& page, bool spacing_pending, PageReport& report) {
   const auto& d = page.dots;
   for (std::size_t i = 0; i < d.size(); ++i)
     for (std::size_t j = i + 1; j < d.size(); ++j)
       if (const double gap = std::hypot(d[i].at.x - d[j].at.x, d[i].at.y - d[j].at.y); gap < min_dot_spacing)
-        report.error("dots " + std::to_string(d[i].number) + " and " + std::to_string(d[j].number) + " are " +
+        (spacing_pending ? report.warnings : report.errors).push_back("dots " + std::to_string(d[i].number) + " and " + std::to_string(d[j].number) + " are " +
                      units(gap) + " apart (at least " + units(min_dot_spacing) + ")");
   // While dot c waits, the lines through dots 1 .. c-1 are shown.
   for (std::size_t c = 2; c < d.size(); ++c)
@@ -172,9 +172,9 @@ void check_areas(const PageSource& page, PageReport& report) {
 
 }  // namespace
 
-PageReport check_page_quality(const PageSource& page) {
+PageReport check_page_quality(const PageSource& page, bool spacing_pending) {
   PageReport report;
-  check_dots(page, report);
+  check_dots(page, spacing_pending, report);
   check_areas(page, report);
   return report;
 }

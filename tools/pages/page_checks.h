@@ -8,8 +8,11 @@
 namespace pages {
 
 // Page units throughout; the picture is 45.1644 x 39.8124.
-// The collider of an ordinary dot is 0.618 x 0.5871 at scale 4.75: closer dots overlap.
-constexpr double min_dot_spacing = 0.618 * 4.75;
+// A dot is drawn 0.337 in radius at its resting scale of 4.75; two dots' centres stay 1.6 of its
+// diameters apart, so that dots never touch and a finger's enlarged target around one stays clear
+// of its neighbours.
+constexpr double dot_diameter = 2 * 0.337 * 4.75;
+constexpr double min_dot_spacing = 1.6 * dot_diameter;
 // A line already drawn must pass this far from the centre of a dot still to be joined (its label).
 constexpr double min_line_clearance = 1.0;
 // Every region must hold a disc this wide somewhere, so a small finger can paint it.
@@ -25,6 +28,8 @@ constexpr double max_dot_to_outline = 0.75;
 // The raster the area checks work on.
 constexpr int check_pixels_per_unit = 10;
 
-PageReport check_page_quality(const PageSource& page);
+// `spacing_pending`: the page is listed as still to be redrawn for the dot spacing, so dots closer
+// than min_dot_spacing are reported as warnings rather than errors (every other finding stays).
+PageReport check_page_quality(const PageSource& page, bool spacing_pending = false);
 
 }  // namespace pages

@@ -43,8 +43,17 @@ void main() {
   } else if (u_mode == 1) {
     o_color = vec4(v_color.rgb, v_color.a * t.r);
   } else {
-    float edge = max(fwidth(t.r) * 0.7, 1e-4);
-    o_color = vec4(v_color.rgb, v_color.a * smoothstep(0.5 - edge, 0.5 + edge, t.r));
+    // Four samples across the pixel's footprint, each edge one pixel wide: a stroke thinner than
+    // a pixel of a small label still covers the pixels it crosses instead of falling between two
+    // samples of a single lookup.
+    vec2 dx = dFdx(v_uv) * 0.25, dy = dFdy(v_uv) * 0.25;
+    float edge = max(fwidth(t.r) * 0.5, 1e-4);
+    float coverage = 0.0;
+    coverage += smoothstep(0.5 - edge, 0.5 + edge, texture(u_texture, v_uv - dx - dy).r);
+    coverage += smoothstep(0.5 - edge, 0.5 + edge, texture(u_texture, v_uv + dx - dy).r);
+    coverage += smoothstep(0.5 - edge, 0.5 + edge, texture(u_texture, v_uv - dx + dy).r);
+    coverage += smoothstep(0.5 - edge, 0.5 + edge, texture(u_texture, v_uv + dx + dy).r);
+    o_color = vec4(v_color.rgb, v_color.a * coverage * 0.25);
   }
 }
 )";
