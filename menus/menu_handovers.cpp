@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "menus/about_menu.h"
 #include "menus/kids_protect.h"
 #include "menus/pages_menu.h"
 #include "menus/settings_dot.h"
@@ -24,6 +25,7 @@ const std::map<std::string, std::function<void()>>& openers() {
       {"SettingsMath", [] { l::create_menu<SettingsMath>(); }},
       {"KidsProtect", [] { l::create_menu<KidsProtect>(); }},
       {"PagesMenu", [] { l::create_menu<PagesMenu>(); }},
+      {"About", [] { l::create_menu<About>(); }},
   };
   return by_name;
 }
