@@ -56,15 +56,16 @@ std::string key(int digit) { return press("mnum" + std::to_string(digit)); }
 int wrong_for(const std::vector<int>& digits) { return digits.at(0) == 1 ? 2 : 1; }
 
 // The script that passes the gate (reading its digits from a first run), settings open.
-std::string through_gate(const std::vector<std::string>& prefs, const std::vector<std::string>& options) {
+std::string through_gate(const std::vector<std::string>& prefs, const std::vector<std::string>& options,
+                         const std::string& before) {
   TempFolder probe;
-  const auto shown = run(probe, open_gate, prefs, options);
+  const auto shown = run(probe, before + open_gate, prefs, options);
   // The digits are named in the language the options choose.
   const auto lang = std::find(options.begin(), options.end(), "--lang");
   const bool chosen = lang != options.end() && lang + 1 != options.end();
   const auto digits = named_digits(shown.scene, chosen ? *(lang + 1) : "en");
   EXPECT_EQ(digits.size(), 3u) << shown.result.output;
-  std::string script = open_gate;
+  std::string script = before + open_gate;
   for (int d : digits) script += key(d);
   return script + past_animation + past_animation;
 }

@@ -22,7 +22,9 @@ inline const std::string open_gate =
     std::string(menus_scenario::settle) + menus_scenario::press("settings-button") + menus_scenario::past_animation;
 // A wrong first digit for the gate on screen.
 int wrong_for(const std::vector<int>& digits);
-// The script that passes the gate (reading its digits from a first run), settings open.
-std::string through_gate(const std::vector<std::string>& prefs = {}, const std::vector<std::string>& options = {});
+// The script that passes the gate (reading its digits from a first run), settings open; `before`
+// is played first.
+std::string through_gate(const std::vector<std::string>& prefs = {}, const std::vector<std::string>& options = {},
+                         const std::string& before = "");
 
 }  // namespace gate_scenario
