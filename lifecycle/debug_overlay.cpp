@@ -24,10 +24,8 @@ constexpr const char* message_type = "Log";
 }  // namespace
 
 void KDebug::start() {
-  seen_ = 0;
-  engine::log_lines_since(seen_);  // the overlay shows what comes from now on
+  // seen_ starts at 0: the lines of the start-up, still kept, show too.
   engine::Object& text = object().scene().create("debug-text", &object());
-  text.set_local_rotation({0, 180, 0});
   const CachedFont& font = app_cache::fnt_menu2;
   if (!font.glyphs) return;
   auto material = std::make_shared<engine::Material>(*font.material);
@@ -48,7 +46,8 @@ void KDebug::place() {
   if (!text || d.height <= 0) return;
   const float half_w = l::get_x_coord(plane_distance), half_h = l::get_y_coord(plane_distance);
   const float per_pixel = 2 * half_h / float(d.height);
-  text->set_local_position({half_w - margin_pixels * per_pixel, half_h - margin_pixels * per_pixel, 0});
+  // The screen's left edge is at -half_w.
+  text->set_local_position({margin_pixels * per_pixel - half_w, half_h - margin_pixels * per_pixel, 0});
   engine::Text* t = text->get<engine::Text>();
   if (!t) return;
   engine::TextStyle style = t->style();

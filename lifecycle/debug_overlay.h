@@ -1,7 +1,7 @@
 #pragma once
 // The debug log overlay: the game's log lines, newest first, in grey over everything at the top
-// left of the screen. Only builds made with the debug switch have it; it shows what is logged
-// from its first frame on and goes for good with the first rebuild of the play screen.
+// left of the screen. Only builds made with the debug switch have it; it shows the start-up's
+// lines and everything logged after, and goes for good with the first rebuild of the play screen.
 #include <cstdint>
 
 #include "engine/scene/behaviour.h"
