@@ -3,6 +3,7 @@
 // counters keep the values stored before.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,36 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{"dots", escape() + past_animation + press("pages-button") + past_animation + press("r2b6"),
                                "app/menu/SettingsDot"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+constexpr const char* overlay_text = "app/debug/debug-text";
+
+// The debug overlay is there only in a build made with it: the newest line on top.
+TEST(DebugOverlayScenario, ShowsTheLogNewestFirstOnlyInABuildMadeWithIt) {
+  TempFolder data;
+  const auto r = run(data, std::string(settle) + press("pages-button") + past_animation + escape() + past_animation);
+  ASSERT_EQ(r.result.status, 0) << r.result.output;
+  if (!DOTS_DEBUG_OVERLAY_BUILD) {
+    EXPECT_FALSE(exists(r.scene, "app/debug"));
+    return;
+  }
+  const Json& text = dumped_object(r.scene, overlay_text);
+  ASSERT_EQ(text.type, Json::Type::object) << r.result.output;
+  const std::string& shown = text["text"]["value"].s;
+  // The last two different lines the game wrote, a then b: b stands above a.
+  std::vector<std::string> lines;
+  std::stringstream output(r.result.output);
+  for (std::string line; std::getline(output, line);)
+    if (!line.empty() && shown.find("] : " + line) != std::string::npos) lines.push_back(line);
+  ASSERT_GE(lines.size(), 2u) << shown;
+  std::string b = lines.back(), a;
+  for (auto it = lines.rbegin(); it != lines.rend() && a.empty(); ++it)
+    if (*it != b) a = *it;
+  ASSERT_FALSE(a.empty()) << shown;
+  EXPECT_LT(shown.find("] : " + b), shown.find("] : " + a)) << shown;
+}
 
 }  // namespace
