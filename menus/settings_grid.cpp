@@ -9,6 +9,7 @@
 #include "menus/menu_handovers.h"
 #include "menus/rate_menu.h"
 #include "shared_state/glg.h"
+#include "switches/setgg.h"
 #include "toolkit/atlas/atlas_menu.h"
 #include "toolkit/builders/builders.h"
 #include "toolkit/widgets/menu_builders.h"
@@ -96,7 +97,8 @@ void SettingsGridMenu::MenuUpdate() {
   if (rate_timer <= rate_delay) return;
   rate = false;
   Config* cfg = appg_state::cfg.get();
-  if (!cfg || !cfg->rate_show()) return;
+  // Counts stored by an edition that rates do not make this one ask.
+  if (!setgg::RATE() || !cfg || !cfg->rate_show()) return;
   glg::delete_menu = true;
   if (engine::Object* prompt = l::create_menu<Rate>()) {
     Rate& rate_prompt = *prompt->get<Rate>();
