@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "switches/setgg.h"
 #include "tests/scenario/gate_scenario.h"
 #include "tests/scenario/menus_scenario.h"
 #include "tests/scenario/painting_script.h"
@@ -43,6 +44,7 @@ struct MenuCase {
 class EditionMenus : public ::testing::TestWithParam<MenuCase> {};
 
 TEST_P(EditionMenus, AfterACompletedPageNoMenuOffersARatingOtherGamesOrTheAdvertisingSwitch) {
+  if (setgg::RATE() || setgg::AD()) GTEST_SKIP() << "this build rates or promotes";
   const std::string completed = painting_script::join_all_dots();
   TempFolder data;
   const auto r = run(data, through_gate(rating_due, {}, completed) + GetParam().open + past_animation + past_animation,
