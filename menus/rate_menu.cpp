@@ -22,6 +22,8 @@ constexpr float picture_h = 4.25f, picture_ratio = 0.875f, picture_x = 2.4f, pic
 constexpr int stars = 5;
 constexpr float star_side = 0.75f, star_x = -3.3f, star_pitch = 0.8f, star_y = -0.77f;
 // The question's lines.
+// The question keeps within this share of the frame's width, clear of the picture's heart.
+constexpr float question_share = 0.78f;
 constexpr float question_y = 1.78f, line_x = 1.66f, second_y = 0.45f, third_y = -0.05f, question_scale = 1.12f;
 // The remind-later box and its label.
 constexpr float box_w = 1.32f * 0.87f, box_ratio = 0.6953096f / 0.92807335f, box_x = -1.66f - 1.1f, box_y = -3,
@@ -56,8 +58,8 @@ void Rate::MenuCreate() {
     l::uv_qremap(star, a_menu::star);
   }
 
-  l::menu_text2(menu, std::string(loc::text(loc::rate::text1)), 0, question_y * s, question_scale * s, glg::def::fg,
-                glg::def::bg);
+  l::menu_text2_within(menu, std::string(loc::text(loc::rate::text1)), 0, question_y * s, question_scale * s,
+                       glg::def::backgr::xs * s * question_share, glg::def::fg, glg::def::bg);
   l::menu_text2(menu, std::string(loc::text(loc::rate::text2)), line_x * s, second_y * s, question_scale * s,
                 glg::def::fg, glg::def::bg);
   const std::string third(loc::text(loc::rate::text3));
