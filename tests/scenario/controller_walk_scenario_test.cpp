@@ -43,6 +43,12 @@ class Walk {
     const auto r = now();
     ASSERT_TRUE(exists(r.scene, menu)) << menu << "\n" << r.result.output;
   }
+  // Presses the button `path` and waits for `menu` to be on screen.
+  void press_to(const std::string& path, const std::string& menu) {
+    press_on(path);
+    settle_menu();
+    expect_on_screen(menu);
+  }
 };
 
 TEST(ControllerWalk, EveryMenuOpensAndClosesWithTheControllerAloneAndThePlayScreenIsLeftBare) {
@@ -55,17 +61,11 @@ TEST(ControllerWalk, EveryMenuOpensAndClosesWithTheControllerAloneAndThePlayScre
   ASSERT_NO_FATAL_FAILURE(walk.expect_on_screen(settings));
 
   // The about panel and back to the settings with its close button.
-  walk.press_on(std::string(settings) + "/r2b4");
-  walk.settle_menu();
-  ASSERT_NO_FATAL_FAILURE(walk.expect_on_screen("app/menu/About"));
-  walk.press_on("app/menu/About/close");
-  walk.settle_menu();
-  ASSERT_NO_FATAL_FAILURE(walk.expect_on_screen(settings));
+  ASSERT_NO_FATAL_FAILURE(walk.press_to(std::string(settings) + "/r2b4", "app/menu/About"));
+  ASSERT_NO_FATAL_FAILURE(walk.press_to("app/menu/About/close", settings));
 
   // The arithmetic submenu, left with Back.
-  walk.press_on(std::string(settings) + "/r1b4");
-  walk.settle_menu();
-  ASSERT_NO_FATAL_FAILURE(walk.expect_on_screen("app/menu/SettingsMath"));
+  ASSERT_NO_FATAL_FAILURE(walk.press_to(std::string(settings) + "/r1b4", "app/menu/SettingsMath"));
   walk.pad("back");
   walk.settle_menu();
 
@@ -78,9 +78,7 @@ TEST(ControllerWalk, EveryMenuOpensAndClosesWithTheControllerAloneAndThePlayScre
     walk.pad("action4");
     walk.settle_menu();
     ASSERT_NO_FATAL_FAILURE(walk.expect_on_screen(pages_menu));
-    walk.press_on(std::string(pages_menu) + "/" + sub.button);
-    walk.settle_menu();
-    ASSERT_NO_FATAL_FAILURE(walk.expect_on_screen(sub.menu));
+    ASSERT_NO_FATAL_FAILURE(walk.press_to(std::string(pages_menu) + "/" + sub.button, sub.menu));
     walk.pad("back");
     walk.settle_menu();
   }
