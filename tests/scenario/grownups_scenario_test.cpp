@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "switches/setgg.h"
 #include "tests/scenario/gate_scenario.h"
 #include "tests/scenario/menus_scenario.h"
 
@@ -41,11 +42,12 @@ TEST(GateScenario, TheThreeNamedDigitsOpenTheSettingsAfterTheGateHasGone) {
   ASSERT_EQ(r.result.status, 0) << r.result.output;
   EXPECT_FALSE(exists(r.scene, gate));
   ASSERT_TRUE(exists(r.scene, settings)) << r.result.output;
-  // This edition has neither rating nor cross-promotion: seven options, four on top.
+  // This edition has neither rating nor cross-promotion: seven options, four on top; a build whose
+  // store takes ratings has the rating button as well.
   for (const char* b : {"r1b1", "r1b2", "r1b3", "r1b4", "r2b1", "r2b2", "r2b4", "r0b1"})
     EXPECT_TRUE(exists(r.scene, std::string(settings) + "/" + b)) << b;
-  EXPECT_FALSE(exists(r.scene, std::string(settings) + "/r1b5"));
-  EXPECT_FALSE(exists(r.scene, std::string(settings) + "/r2b3"));
+  EXPECT_EQ(exists(r.scene, std::string(settings) + "/r1b5"), setgg::AD());
+  EXPECT_EQ(exists(r.scene, std::string(settings) + "/r2b3"), setgg::RATE());
 }
 
 TEST(GateScenario, AWrongDigitGivesNewDigitsAndTheThirdFailureOpensNothing) {
