@@ -10,12 +10,14 @@
 #include "play_ui/controller_manager.h"
 #include "lifecycle/assets_loader.h"
 #include "lifecycle/back_key.h"
+#include "lifecycle/debug_overlay.h"
 #include "shared_state/glg.h"
 #include "lifecycle/music_loader.h"
 #include "lifecycle/screen_fit.h"
 #include "storage/config.h"
 #include "storage/config_user.h"
 #include "storage/share_config.h"
+#include "switches/setgg.h"
 #include "toolkit/builders/builders.h"
 #include "toolkit/builders/sound.h"
 
@@ -107,6 +109,8 @@ void appg::base_create_game() {
 void appg::init_first_app() {
   l::addObj(object(), "music").add<MusicLoader>();
   object().scene().create(ControllerManager::object_name).add<ControllerManager>();
+  // Made once: a rebuild of the play screen takes it away for good.
+  if (setgg::DEBUG()) l::addObj(object(), KDebug::object_name).add<KDebug>();
 }
 
 void appg::init_app() { l::addObj(object(), "menu"); }

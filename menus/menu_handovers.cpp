@@ -5,8 +5,10 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "menus/about_menu.h"
 #include "menus/kids_protect.h"
 #include "menus/pages_menu.h"
+#include "menus/rate_menu.h"
 #include "menus/settings_dot.h"
 #include "menus/settings_math.h"
 #include "menus/settings_menu.h"
@@ -24,13 +26,13 @@ const std::map<std::string, std::function<void()>>& openers() {
       {"SettingsMath", [] { l::create_menu<SettingsMath>(); }},
       {"KidsProtect", [] { l::create_menu<KidsProtect>(); }},
       {"PagesMenu", [] { l::create_menu<PagesMenu>(); }},
+      {"About", [] { l::create_menu<About>(); }},
+      {"Rate", [] { l::create_menu<Rate>(); }},
   };
   return by_name;
 }
 
 }  // namespace
-
-bool has_menu(const std::string& name) { return openers().count(name) != 0; }
 
 bool hand_over(const std::string& name) {
   const auto it = openers().find(name);

@@ -9,10 +9,8 @@
 namespace menus {
 
 // Opens the menu `name` ("Settings", "SettingsMode", "SettingsDot", "SettingsMath", "KidsProtect",
-// "PagesMenu"); it builds once the closing menu has gone. False (logged) for any other name.
+// "PagesMenu", "About", "Rate"); it builds once the closing menu has gone. False (logged) for any other name.
 bool hand_over(const std::string& name);
-// Whether this build has the menu `name`.
-bool has_menu(const std::string& name);
 
 // Sends "Animate" to the HUD button `name` every frame a menu is open, finding it the first time.
 void animate_hud_button(engine::Handle<engine::Object>& button, const engine::Object& menu, const char* name);

@@ -7,7 +7,9 @@
 #include "lifecycle/app.h"
 #include "menus/menu_fit.h"
 #include "menus/menu_handovers.h"
+#include "menus/rate_menu.h"
 #include "shared_state/glg.h"
+#include "switches/setgg.h"
 #include "toolkit/atlas/atlas_menu.h"
 #include "toolkit/builders/builders.h"
 #include "toolkit/widgets/menu_builders.h"
@@ -95,8 +97,13 @@ void SettingsGridMenu::MenuUpdate() {
   if (rate_timer <= rate_delay) return;
   rate = false;
   Config* cfg = appg_state::cfg.get();
-  if (!cfg || !cfg->rate_show() || !menus::has_menu("Rate")) return;
+  // Counts stored by an edition that rates do not make this one ask.
+  if (!setgg::RATE() || !cfg || !cfg->rate_show()) return;
   glg::delete_menu = true;
-  menus::hand_over("Rate");
+  if (engine::Object* prompt = l::create_menu<Rate>()) {
+    Rate& rate_prompt = *prompt->get<Rate>();
+    rate_prompt.show = "settings";
+    rate_prompt.force_protect = true;
+  }
   cfg->rate_save();
 }

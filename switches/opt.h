@@ -9,7 +9,7 @@ struct opt {
   static const std::string_view platform;           // from the build option DOTS_PLATFORM
   static const std::string_view store;              // from the build option DOTS_STORE
   static constexpr std::string_view prj = "quorin";  // edition theme (picture set)
-  static constexpr std::string_view debug = "m";     // "d" turns the debug overlay on
+  static const std::string_view debug;              // "d" (build option DOTS_DEBUG_OVERLAY) shows the log overlay
   static constexpr std::string_view version = "2.1.1";
   // Store version codes and other platforms' build numbers, kept with the settings; the game reads none.
   static constexpr std::string_view version_android_google = "17";

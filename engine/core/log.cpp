@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -23,6 +24,7 @@ struct Repeats {
 struct LogState {
   std::mutex mutex;
   std::vector<std::string> lines;
+  std::uint64_t total = 0;  // lines ever kept, never reset
   bool quiet = false;
   std::map<std::string, Repeats> logged_once;  // by kind
   bool summary_at_exit = false;
@@ -36,6 +38,7 @@ void write_line(LogState& s, std::string line, bool written = true) {
   if (written && !s.quiet) std::fprintf(stderr, "%s\n", line.c_str());
   if (s.lines.size() >= max_kept_lines) s.lines.erase(s.lines.begin(), s.lines.begin() + max_kept_lines / 4);
   s.lines.push_back(std::move(line));
+  ++s.total;
 }
 
 std::vector<std::string> summary_of(const LogState& s) {
@@ -63,6 +66,13 @@ void keep_line(std::string line, bool written) {
 void log_line(std::string line) { keep_line(std::move(line), true); }
 void log_detail(std::string line) { keep_line(std::move(line), detail_lines_written); }
 const std::vector<std::string>& log_lines() { return state().lines; }
+std::vector<std::string> log_lines_since(std::uint64_t& seen) {
+  auto& s = state();
+  const std::lock_guard<std::mutex> lock(s.mutex);
+  const std::uint64_t fresh = std::min<std::uint64_t>(s.total - std::min(seen, s.total), s.lines.size());
+  seen = s.total;
+  return {s.lines.end() - std::ptrdiff_t(fresh), s.lines.end()};
+}
 void clear_log() {
   auto& s = state();
   const std::lock_guard<std::mutex> lock(s.mutex);

@@ -1,5 +1,6 @@
 #pragma once
 // The platform log: plain lines on stderr, also kept in memory so tests can read them.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ void log_line(std::string line);
 // by builds that ask for such detail (all but the browser's release build).
 void log_detail(std::string line);
 const std::vector<std::string>& log_lines();
+// The lines logged since the call that left `seen` where it is (as many of them as are still
+// kept, oldest first); `seen` moves past them. Start from 0 for every line kept so far.
+std::vector<std::string> log_lines_since(std::uint64_t& seen);
 // Empties the kept lines and forgets the failures logged once (a fresh log, as at start).
 void clear_log();
 // Stops writing to stderr (the lines are still kept); for tests that make many on purpose.

@@ -10,69 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "switches/setgg.h"
+#include "tests/scenario/gate_scenario.h"
 #include "tests/scenario/menus_scenario.h"
 
 namespace {
 
 using namespace menus_scenario;
+using namespace gate_scenario;
 
-constexpr const char* gate = "app/menu/KidsProtect";
-constexpr const char* settings = "app/menu/Settings";
 constexpr const char* math_menu = "app/menu/SettingsMath";
-
-// The number words 1..9 in en, de, es, ru, fr, as the game must name them.
-const std::map<std::string, std::array<const char*, 9>> number_words = {
-    {"en", {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"}},
-    {"de", {"ein", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"}},
-    {"es", {"uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve"}},
-    {"ru", {"один", "два", "три", "четыре", "пять", "шесть", "семь", "восемь", "девять"}},
-    {"fr", {"une", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf"}},
-};
-
-// The texts directly on an object of the dump (the text objects under `path`).
-std::vector<std::string> texts_under(const Json& scene, const std::string& path) {
-  std::vector<std::string> out;
-  for (const auto& o : scene["objects"].a) {
-    const std::string& p = o["path"].s;
-    if (p.size() > path.size() + 1 && p.compare(0, path.size() + 1, path + "/") == 0 &&
-        p.find('/', path.size() + 1) == std::string::npos && o["text"].type == Json::Type::object)
-      out.push_back(o["text"]["value"].s);
-  }
-  return out;
-}
-
-// The gate's three digits, read from its line of number words in `lang`; empty when none shows.
-std::vector<int> named_digits(const Json& scene, const std::string& lang = "en") {
-  for (const std::string& text : texts_under(scene, gate)) {
-    std::vector<int> digits;
-    std::stringstream words(text);
-    for (std::string word; std::getline(words, word, ',');) {
-      const auto& table = number_words.at(lang);
-      for (int d = 1; d <= 9; ++d)
-        if (word == table[std::size_t(d - 1)]) digits.push_back(d);
-    }
-    if (digits.size() == 3) return digits;
-  }
-  return {};
-}
-
-std::string key(int digit) { return press("mnum" + std::to_string(digit)); }
-
-const std::string open_gate = std::string(settle) + press("settings-button") + past_animation;
-
-// A wrong first digit for the gate on screen.
-int wrong_for(const std::vector<int>& digits) { return digits.at(0) == 1 ? 2 : 1; }
-
-// The script that passes the gate (reading its digits from a first run), settings open.
-std::string through_gate(const std::vector<std::string>& prefs = {}, const std::vector<std::string>& options = {}) {
-  TempFolder probe;
-  const auto shown = run(probe, open_gate, prefs, options);
-  const auto digits = named_digits(shown.scene);
-  EXPECT_EQ(digits.size(), 3u) << shown.result.output;
-  std::string script = open_gate;
-  for (int d : digits) script += key(d);
-  return script + past_animation + past_animation;
-}
 
 TEST(GateScenario, TheSettingsButtonOpensTheGateWithThreeDifferentDigitsAndTheWholeKeypad) {
   TempFolder data;
@@ -95,11 +42,12 @@ TEST(GateScenario, TheThreeNamedDigitsOpenTheSettingsAfterTheGateHasGone) {
   ASSERT_EQ(r.result.status, 0) << r.result.output;
   EXPECT_FALSE(exists(r.scene, gate));
   ASSERT_TRUE(exists(r.scene, settings)) << r.result.output;
-  // This edition has neither rating nor cross-promotion: seven options, four on top.
+  // This edition has neither rating nor cross-promotion: seven options, four on top; a build whose
+  // store takes ratings has the rating button as well.
   for (const char* b : {"r1b1", "r1b2", "r1b3", "r1b4", "r2b1", "r2b2", "r2b4", "r0b1"})
     EXPECT_TRUE(exists(r.scene, std::string(settings) + "/" + b)) << b;
-  EXPECT_FALSE(exists(r.scene, std::string(settings) + "/r1b5"));
-  EXPECT_FALSE(exists(r.scene, std::string(settings) + "/r2b3"));
+  EXPECT_EQ(exists(r.scene, std::string(settings) + "/r1b5"), setgg::AD());
+  EXPECT_EQ(exists(r.scene, std::string(settings) + "/r2b3"), setgg::RATE());
 }
 
 TEST(GateScenario, AWrongDigitGivesNewDigitsAndTheThirdFailureOpensNothing) {
@@ -279,14 +227,6 @@ TEST(SubmenuScenario, WithTheSmallChildrenSwitchOnThePlayModesHaveNoArithmetic) 
   ASSERT_TRUE(exists(r.scene, "app/menu/SettingsMode")) << r.result.output;
   EXPECT_TRUE(exists(r.scene, "app/menu/SettingsMode/r2b2"));
   EXPECT_FALSE(exists(r.scene, "app/menu/SettingsMode/r2b3")) << "3 + 2 buttons";
-}
-
-TEST(SettingsScenario, TheAboutButtonSaysItsPanelIsStillToComeAndTheMenuStays) {
-  TempFolder data;
-  const auto r = run(data, through_gate() + press("r2b4") + past_animation);
-  ASSERT_EQ(r.result.status, 0) << r.result.output;
-  EXPECT_EQ(count_lines(r.result.output, "the About menu is not in this build yet"), 1) << r.result.output;
-  EXPECT_TRUE(exists(r.scene, settings));
 }
 
 TEST(SettingsScenario, TheSmallChildrenSwitchLeavesTheArithmeticMode) {

@@ -67,7 +67,6 @@ TEST(Switches, ThisBuild) {
   EXPECT_EQ(setgg::PRODUCT_ID("some other family's theme"), 99);
   EXPECT_EQ(setgg::VERSION_APP(), 1);
   EXPECT_TRUE(setgg::DOTS());
-  EXPECT_FALSE(setgg::DEBUG());
   EXPECT_TRUE(setgg::CURSOR());
   EXPECT_TRUE(setgg::ADMENU());
   EXPECT_FALSE(setgg::SAVED_STATES());
@@ -79,6 +78,7 @@ TEST(Switches, ThisBuild) {
   EXPECT_EQ(setgg::RATE(), expected.rate);
   EXPECT_EQ(setgg::AD(), expected.ad);
   EXPECT_EQ(setgg::AD_COUNT(), expected.ad_count);
+  EXPECT_EQ(setgg::DEBUG(), expected.debug) << "off unless the build asks for the log overlay";
 }
 
 }  // namespace

@@ -7,6 +7,13 @@ std::string_view loc::text(const LocText& key) {
   return slot >= 0 && slot < loc_slots ? key[std::size_t(slot)] : std::string_view{};
 }
 
+std::string_view loc::edition_title(int edition) {
+  constexpr int per_family = 10;
+  const int family = edition / per_family - 1, index = edition % per_family, slot = ShareConfig::lang();
+  if (edition < 0 || family < 0 || family >= int(def::title.size()) || slot < 0 || slot >= loc_slots) return {};
+  return def::title[std::size_t(family)][std::size_t(slot)][std::size_t(index)];
+}
+
 std::string_view loc::kids_protect::number_word(int slot, int digit) {
   if (slot < 0 || slot >= loc_slots || digit < 1 || digit > digits) return {};
   return nums[std::size_t(slot)][std::size_t(digit - 1)];
@@ -35,9 +42,14 @@ const LocText loc::admenu::pairsb = {"Find the Pairs", "Paare finden", "Encuentr
                                      ""};
 const LocText loc::admenu::pairsb2 = {"", "", "las parejas", "пары", "les paires", "", "", "", "", ""};
 
-// This family's one edition carries the family's name.
+// This family's editions by language, then by their number within the family: brelle, quorin,
+// saffel, drumik.
 const std::array<std::array<std::array<std::string_view, 10>, loc_slots>, 3> loc::def::title = {{
-    {{{"Zedudiz avu Rovu"}, {"Punkt zu Punkt"}, {"Unir los puntos"}, {"Соедини точки"}, {"Points à relier"}}},
+    {{{"Brelle Meadow", "Quorin Animals", "Saffel Sea", "Drumik Town"},
+      {"Brelle-Wiese", "Quorins Tiere", "Saffel-Meer", "Drumik-Stadt"},
+      {"El prado de Brelle", "Los animales de Quorin", "El mar de Saffel", "La ciudad de Drumik"},
+      {"Луг Брелле", "Звери Корина", "Море Саффель", "Город Друмик"},
+      {"La prairie de Brelle", "Les animaux de Quorin", "La mer de Saffel", "La ville de Drumik"}}},
     {},
     {},
 }};

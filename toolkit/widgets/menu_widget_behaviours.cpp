@@ -52,9 +52,16 @@ void DefaultMenuText2::update() {
   }
 }
 
-void DefaultMenuButton::start() {
+// A pointer already resting where a new button appears reaches it before its first frame: the
+// button's proportions are taken then, so it never grows square.
+void DefaultMenuButton::take_aspect() {
+  if (aspecty != 0) return;
   const engine::Vec3 s = object().local_scale();
   aspecty = s.x != 0 ? s.y / s.x : 1;
+}
+
+void DefaultMenuButton::start() {
+  take_aspect();
   scale_speed = ef_time > 0 ? (big - small) / ef_time : 0;
   if (!delete_) set_vertex_alpha(object(), alfa);
 }
@@ -71,6 +78,7 @@ void DefaultMenuButton::update() {
 }
 
 void DefaultMenuButton::OnOver() {
+  take_aspect();
   if (!delete_) object().set_local_scale({big, big * aspecty, 1});
 }
 

@@ -46,11 +46,14 @@ class DefaultMenuButton : public PointerReceiver<MenuWidget> {
   float scale_speed = 0;
   float alfa = 1;     // alpha at rest
   float ef_time = 0.1f;
-  float aspecty = 1;  // height / width
+  float aspecty = 0;  // height / width, taken from the button the first time it is needed
 
   void start() override;
   void update() override;
   void OnOver() override;
   void OnDown() override;
   const char* type_name() const override { return "DefaultMenuButton"; }
+
+ private:
+  void take_aspect();
 };
