@@ -904,3 +904,48 @@ test('a finished picture is kept in the game\'s storage and is still there after
                    'the reloaded game has the picture in its storage');
   await context.close();
 });
+
+// The gate's three digits, read from its line of number words (the page speaks English here).
+const englishNumbers = ['one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+async function gateDigits(page) {
+  const scene = JSON.parse(await hook(page, 'dots_debug_scene'));
+  for (const o of scene.objects) {
+    if (!o.path.startsWith('app/menu/KidsProtect/') || !o.text) continue;
+    const digits = o.text.value.split(',').map((w) => englishNumbers.indexOf(w) + 1);
+    if (digits.length === 3 && digits.every((d) => d > 0)) return digits;
+  }
+  return null;
+}
+
+test('a link opens in a new tab that has no way back to the game', { timeout: 2 * TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'en-US' });
+  const { page, log, problems } = await openGame(context);
+  await page.evaluate(() => {
+    window.openedLinks = [];
+    window.open = (...args) => { window.openedLinks.push(args); return null; };
+  });
+  const press = async (objectPath) => {
+    await page.waitForFunction((p) => Module.ccall('dots_debug_point', 'string', ['string'], [p]) !== 'null',
+                               objectPath, { timeout: TIMEOUT });
+    await page.waitForTimeout(700);  // the menu has finished opening
+    const at = await objectOnPage(page, objectPath);
+    await page.mouse.click(at.x, at.y);
+  };
+  await press('settings-button');
+  await page.waitForFunction(() => Module.ccall('dots_debug_point', 'string', ['string'], ['mnum1']) !== 'null', null,
+                             { timeout: TIMEOUT });
+  const digits = await gateDigits(page);
+  assert.ok(digits, 'the gate names three digits');
+  await page.waitForTimeout(700);
+  for (const d of digits) await press(`mnum${d}`);
+  await press('r2b4');      // the about button of the settings
+  await press('privacy');   // the about panel's privacy link
+  await page.waitForFunction(() => window.openedLinks.length > 0, null, { timeout: TIMEOUT });
+  const [[link, target, features]] = await page.evaluate(() => window.openedLinks);
+  assert.match(link, /^https:\/\/.*\/privacy-apps$/);
+  assert.equal(target, '_blank');
+  assert.equal(features, 'noopener,noreferrer');
+  assert.ok(log.some((line) => line.includes(`Open Url: ${link}`)), 'the link is logged first');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
