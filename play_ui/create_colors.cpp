@@ -111,23 +111,16 @@ void CreateColors::create_color_f(int number, float x, float y, float z, const e
 void CreateColors::fit_to_screen() {
   const float half_width = l::get_x_coord(play_ui::pot_distance);
   const float half_height = l::get_y_coord(play_ui::pot_distance);
-  const bool upright = play_ui::upright(half_width, half_height);
-  const float scale = upright ? play_ui::upright_strip_scale(half_width) : play_ui::strip_scale(play_ui::pot_places[0].x, half_width);
-  for (engine::Object* strip : {&object(), colors_right.get()})
-    if (strip) strip->set_local_scale({scale, scale, scale});
   for (int n = 0; n < play_ui::pot_count; ++n) {
-    engine::Object* pot = pots_[std::size_t(n)].get();
     engine::Object* strip = strip_of(n);
-    if (!pot || !strip) continue;
+    if (!strip) continue;
+    const float strip_x = strip->local_position().x;
+    const play_ui::PotPlacement at = play_ui::pot_placement(n, half_width, half_height, strip_x);
+    strip->set_local_scale({at.scale, at.scale, at.scale});
+    engine::Object* pot = pots_[std::size_t(n)].get();
+    if (!pot) continue;
     // A smaller strip keeps its pots at their depth.
-    const auto& place = play_ui::pot_places[std::size_t(n)];
-    engine::Vec3 fitted{play_ui::fitted_pot_x(place.x, strip->local_position().x, scale, half_width), place.y,
-                        -place.z / scale};
-    if (upright) {
-      const play_ui::RowPlace row = play_ui::upright_pot_place(n, half_width, half_height, scale);
-      fitted.x = (row.x - strip->local_position().x) / scale;
-      fitted.y = row.y / scale;
-    }
+    const engine::Vec3 fitted{(at.x - strip_x) / at.scale, at.y / at.scale, -play_ui::pot_places[std::size_t(n)].z / at.scale};
     if (fitted == pot->local_position()) continue;  // unmoved: its bubbles stay where they are
     pot->set_local_position(fitted);
     if (engine::Object* bubbles = bubbles_[std::size_t(n)].get()) play_ui::place_bubbles(*bubbles, *pot, n);

@@ -49,4 +49,11 @@ struct RowPlace {
 // pots' depth; the strip scaled by `scale`.
 RowPlace upright_pot_place(int number, float half_width, float half_height, float scale);
 
+// Where pot `number`'s origin stands (x and y on the screen, at the pots' depth) and its strip's
+// scale, on a screen of these half sizes at the pots' depth, its strip moved sideways by `strip_x`.
+struct PotPlacement {
+  float x, y, scale;
+};
+PotPlacement pot_placement(int number, float half_width, float half_height, float strip_x);
+
 }  // namespace play_ui

@@ -47,41 +47,25 @@ PageRect around(const Points& points) {
 }
 
 void add_buttons(ViewTangents t, std::vector<PageRect>& parts) {
-  const float left_x = -view_half(-hud_edge_distance, t.across) + hud_inset;  // as hud_corners(), mirrored
-  const float top_y = view_half(hud_edge_distance, t.up) - hud_inset;
+  const HudCorners c = hud_corners_of(view_half(-hud_edge_distance, t.across), view_half(hud_edge_distance, t.up));
   const float half = CreateButtons::button_size / 2, z = CreateButtons::button_z;
   for (float sx : {-1.0f, 1.0f})
     for (float sy : {-1.0f, 1.0f}) {
-      const float x = sx * left_x, y = sy * top_y;
+      const float x = sx * c.left_x, y = sy * c.top_y;
       const engine::Vec3 corners[] = {{x - half, y - half, z}, {x + half, y + half, z}};
       parts.push_back(around(corners));
     }
 }
 
-// Where pot `number`'s origin stands in the world, and its strip's scale, as CreateColors places it.
-struct PotPlacement {
-  engine::Vec3 origin;
-  float scale;
-};
-PotPlacement pot_placement(int number, double aspect, ViewTangents t) {
-  const float half_width = view_half(pot_distance, t.across), half_height = view_half(pot_distance, t.up);
-  const auto& place = pot_places[std::size_t(number)];
-  if (upright(half_width, half_height)) {
-    const float scale = upright_strip_scale(half_width);
-    const RowPlace row = upright_pot_place(number, half_width, half_height, scale);
-    return {{row.x, row.y, -place.z}, scale};
-  }
-  const float scale = strip_scale(pot_places[0].x, half_width);
-  const float strip_x = (on_left_strip(number) ? -1 : 1) * strip_offset(float(aspect));
-  return {{strip_x + scale * fitted_pot_x(place.x, strip_x, scale, half_width), scale * place.y, -place.z}, scale};
-}
-
 void add_pots(double aspect, ViewTangents t, std::vector<PageRect>& parts) {
+  const float half_width = view_half(pot_distance, t.across), half_height = view_half(pot_distance, t.up);
   for (int n = 0; n < pot_count; ++n) {
-    const PotPlacement p = pot_placement(n, aspect, t);
+    const float strip_x = (on_left_strip(n) ? -1 : 1) * strip_offset(float(aspect));
+    const PotPlacement at = pot_placement(n, half_width, half_height, strip_x);
+    const engine::Vec3 origin{at.x, at.y, -pot_places[std::size_t(n)].z};
     const PotCorners c = pot_target_corners(n);
     engine::Vec3 corners[8];
-    for (int k = 0; k < 8; ++k) corners[k] = p.origin + c.at[k] * p.scale;
+    for (int k = 0; k < 8; ++k) corners[k] = origin + c.at[k] * at.scale;
     parts.push_back(around(corners));
   }
 }
