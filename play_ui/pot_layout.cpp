@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "play_ui/pot_table.h"
+#include "play_ui/view_fit.h"
 
 namespace play_ui {
+
+bool upright(float half_width, float half_height) { return half_height > 0 && pots_in_rows(half_width / half_height); }
 
 float strip_scale(float table_x, float half_width) {
   if (!(half_width > 0)) return 1;

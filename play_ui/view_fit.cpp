@@ -24,16 +24,22 @@ float row_band() {
   return row_inset + reach;
 }
 
-// The tangent of the vertical half angle the screen needs.
-float needed_up_tangent(float aspect) {
-  if (!upright(aspect, 1)) return landscape_half_width / aspect / page_distance;
+// The half-width on the page's plane a screen of this aspect needs with the pots in rows: the
+// picture's, or as much as the height for the picture and a row above and below it gives.
+float rows_half_width(float aspect) {
   const float pots_depth = pot_distance + 0.1f;  // l::get_x_coord measures from 0.1 before the camera
   const float half_height = picture_half_height + upright_row_gap + row_band() * page_distance / pots_depth;
-  const float half_width = picture_half_width + upright_side_margin;
-  return std::max(half_width / aspect, half_height) / page_distance;
+  return std::max(picture_half_width + upright_side_margin, half_height * aspect);
+}
+
+// The tangent of the vertical half angle the screen needs.
+float needed_up_tangent(float aspect) {
+  return (pots_in_rows(aspect) ? rows_half_width(aspect) : landscape_half_width) / aspect / page_distance;
 }
 
 }  // namespace
+
+bool pots_in_rows(float aspect) { return aspect < 1 && rows_half_width(aspect) < landscape_half_width; }
 
 float fitted_fov_degrees(int width, int height) {
   if (width <= 0 || height <= 0) return base_fov_degrees;

@@ -26,6 +26,10 @@ struct ViewTangents {
   float across = 0, up = 0;
 };
 
+// Whether a screen of this aspect (width / height) has the pots in rows above and below the
+// picture: a screen taller than wide where the rows leave the picture larger than strips beside it.
+bool pots_in_rows(float aspect);
+
 // The vertical field of view for a screen of this size (60 degrees for a screen of no size).
 float fitted_fov_degrees(int width, int height);
 ViewTangents view_tangents(float aspect);

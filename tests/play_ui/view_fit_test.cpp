@@ -30,16 +30,27 @@ TEST(ViewFit, LandscapeScreensKeepTheirView) {
 }
 
 TEST(ViewFit, OnUprightScreensThePictureTakesNearlyTheWholeWidthAndThePotsClearIt) {
-  for (const double aspect : {0.999, 0.75, 9.0 / 16, 9.0 / 21}) {
+  for (const double aspect : {0.85, 0.75, 9.0 / 16, 9.0 / 21}) {
+    EXPECT_TRUE(play_ui::pots_in_rows(float(aspect))) << aspect;
     const auto t = play_ui::view_tangents(float(aspect));
     const float view_half_width = t.across * play_ui::page_distance;
-    // Nearly square screens need the height for the rows; phones give the picture nearly all the width.
-    EXPECT_GE(play_ui::picture_half_width / view_half_width, aspect > 0.7 ? 0.65f : 0.95f) << aspect;
+    // Tablets need the height for the rows; phones give the picture nearly all the width.
+    EXPECT_GE(play_ui::picture_half_width / view_half_width, aspect > 0.7 ? 0.75f : 0.95f) << aspect;
     EXPECT_LE(play_ui::picture_half_width, view_half_width) << aspect;
     // The pots' rows, their targets at their largest, stay off the whole picture.
     const play_ui::PageRect picture{0.2048, 0.1808, 45.3692, 39.9932};
     for (const auto& part : play_ui::covered_parts(aspect)) EXPECT_FALSE(part.overlaps(picture)) << aspect;
   }
+}
+
+TEST(ViewFit, ScreensALittleTallerThanWideKeepTheStripsBesideTheLargerPicture) {
+  // With rows the view would have to be wider than with strips beside the picture.
+  for (const float aspect : {0.99f, 0.95f, 0.9f}) {
+    EXPECT_FALSE(play_ui::pots_in_rows(aspect)) << aspect;
+    EXPECT_NEAR(play_ui::view_tangents(aspect).across * play_ui::page_distance, play_ui::landscape_half_width, 1e-3f);
+  }
+  EXPECT_FALSE(play_ui::pots_in_rows(1.0f));
+  EXPECT_FALSE(play_ui::pots_in_rows(16.0f / 9));
 }
 
 TEST(SafeArea, IsTheMiddleOfThePictureAndClearOfEverythingOnEveryScreen) {
