@@ -1,7 +1,5 @@
 #include "promo/ad_editions.h"
 
-#include <algorithm>
-
 #include "shared_state/glg.h"
 
 namespace ads {
