@@ -14,7 +14,7 @@ namespace {
 struct Family {
   int number;
   std::string_view package;               // the start of its package identifiers
-  std::array<std::string_view, 9> themes;  // by index in the family
+  std::array<std::string_view, 8> themes;  // by index in the family
   int first_cell;                          // where its pictures start on the sheets
 };
 
@@ -24,8 +24,8 @@ constexpr std::string_view partner_suffix = ".partner";
 // The sheets hold the colour-by-number family's pictures first, then this family's.
 constexpr Family families[] = {
     {kPaintFamilyNumber, "example.paintgame.",
-     {"orchard", "playroom", "woods", "summer", "journeys", "harbour", "friends", "space", "tales"}, 0},
-    {kDotsFamilyNumber, "example.dotsgame.", {"brelle", "quorin", "saffel", "drumik"}, 9 * pictures_per_edition},
+     {"orchard", "playroom", "woods", "summer", "journeys", "harbour", "friends", "tales"}, 0},
+    {kDotsFamilyNumber, "example.dotsgame.", {"brelle", "quorin", "saffel", "drumik"}, 8 * pictures_per_edition},
 };
 
 const Family* family_holding(int edition) {

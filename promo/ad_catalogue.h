@@ -1,7 +1,7 @@
 #pragma once
 // What the cross-promotion knows of each edition it offers: its store page, its title in the
-// player's language and its two pictures. A placeholder catalogue of our own: nine colour-by-number
-// editions and this family's four.
+// player's language and its two pictures. A placeholder catalogue of our own: eight colour-by-number
+// editions (one fewer than that family's menu has places for) and this family's four.
 #include <string>
 #include <string_view>
 

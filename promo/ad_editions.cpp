@@ -5,9 +5,9 @@
 namespace ads {
 namespace {
 
-// Placeholder catalogue of our own: nine colour-by-number editions, and this family's four in the
+// Placeholder catalogue of our own: eight colour-by-number editions, and this family's four in the
 // order the bag offers them.
-constexpr int kPaintEditions[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+constexpr int kPaintEditions[] = {0, 1, 2, 3, 4, 5, 6, 7};
 constexpr int kDotsEditions[] = {13, 10, 11, 12};
 
 template <std::size_t N>

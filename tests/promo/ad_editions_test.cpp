@@ -35,8 +35,8 @@ TEST_P(OfferedEditions, LeaveOutTheRunningEdition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, OfferedEditions,
-                         ::testing::Values(RunningCase{10, 9, 3}, RunningCase{13, 9, 3}, RunningCase{4, 8, 4},
-                                           RunningCase{21, 9, 4}, RunningCase{99, 9, 4}));
+                         ::testing::Values(RunningCase{10, 8, 3}, RunningCase{13, 8, 3}, RunningCase{4, 7, 4},
+                                           RunningCase{21, 8, 4}, RunningCase{99, 8, 4}));
 
 TEST(OfferedEditions, TheBagOffersThisFamilyInItsOwnOrderAfterTheOther) {
   std::vector<int> bag;
@@ -79,12 +79,14 @@ TEST_F(EditionBag, EveryEditionComesOnceBeforeAnyRepeats) {
 }
 
 TEST(MenuList, StopsGivingWhenItRunsOut) {
-  std::vector<int> paint = ads::family_list(ads::kPaintFamilyNumber, 4);  // eight for nine places
+  std::vector<int> paint = ads::family_list(ads::kPaintFamilyNumber, 4);  // seven for nine places
   std::vector<int> taken;
   for (int place = 0; place < 9; ++place) taken.push_back(ads::take_first(paint));
   EXPECT_EQ(taken.front(), 0);
   EXPECT_EQ(taken[4], 5) << "the running edition is skipped";
-  EXPECT_EQ(taken.back(), -1) << "the ninth place gets nothing";
+  EXPECT_EQ(taken[6], 7);
+  EXPECT_EQ(taken[7], -1) << "the eighth place gets nothing";
+  EXPECT_EQ(taken.back(), -1) << "nor the ninth";
   EXPECT_EQ(ads::take_first(paint), -1);
 }
 

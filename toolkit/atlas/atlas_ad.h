@@ -1,6 +1,6 @@
 #pragma once
 // The cross-promotion pictures, "menu.pak/ad_big" (1024 x 1024) and "menu.pak/ad_small" (512 x 512):
-// two pictures of 4 : 3 for every edition on offer, in a grid of 5 x 6 cells from the top left, in
+// two pictures of 4 : 3 for every edition on offer, in a grid of 5 x 5 cells from the top left, in
 // the same places on both sheets. Each cell shows one of this game's pages in its reference
 // colours; the pipeline draws the page the list names into it.
 #include <array>
@@ -17,14 +17,14 @@ struct Picture {
   int page;
 };
 
-// In cell order: the colour-by-number family's nine editions first, then this family's four, by
+// In cell order: the colour-by-number family's eight editions first, then this family's four, by
 // their numbers within the family; each edition's first picture, then its second.
 inline constexpr Picture pictures[] = {
     {"paint_orchard1", 1},  {"paint_orchard2", 12}, {"paint_playroom1", 2}, {"paint_playroom2", 18},
     {"paint_woods1", 6},    {"paint_woods2", 8},    {"paint_summer1", 10},  {"paint_summer2", 5},
     {"paint_journeys1", 17}, {"paint_journeys2", 22}, {"paint_harbour1", 7}, {"paint_harbour2", 15},
-    {"paint_friends1", 9},  {"paint_friends2", 19}, {"paint_space1", 13},   {"paint_space2", 10},
-    {"paint_tales1", 24},   {"paint_tales2", 23},   {"dots_brelle1", 14},   {"dots_brelle2", 16},
+    {"paint_friends1", 9},  {"paint_friends2", 19}, {"paint_tales1", 24},   {"paint_tales2", 23},
+    {"dots_brelle1", 14},   {"dots_brelle2", 16},
     {"dots_quorin1", 20},   {"dots_quorin2", 25},   {"dots_saffel1", 3},    {"dots_saffel2", 21},
     {"dots_drumik1", 4},    {"dots_drumik2", 11},
 };

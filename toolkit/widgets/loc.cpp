@@ -43,18 +43,17 @@ const LocText loc::admenu::pairsb = {"Find the Pairs", "Paare finden", "Encuentr
 const LocText loc::admenu::pairsb2 = {"", "", "las parejas", "пары", "les paires", "", "", "", "", ""};
 
 // By family (colour-by-number, this dot-to-dot family, memory game), then by language, then by the
-// edition's number within the family. The colour-by-number family's nine: orchard, playroom, woods,
-// summer, journeys, harbour, friends, space, tales; this family's four: brelle, quorin, saffel, drumik.
+// edition's number within the family. The colour-by-number family's eight: orchard, playroom, woods,
+// summer, journeys, harbour, friends, tales; this family's four: brelle, quorin, saffel, drumik.
 const std::array<std::array<std::array<std::string_view, 10>, loc_slots>, 3> loc::def::title = {{
     {{{"The Orchard", "The Playroom", "The Woods", "Summer Days", "Journeys", "The Harbour", "Animal Friends",
-       "Into Space", "Fairy Tales"},
-      {"Der Obstgarten", "Das Spielzimmer", "Der Wald", "Sommertage", "Reisen", "Der Hafen", "Tierfreunde", "Ins All",
-       "Märchen"},
+       "Fairy Tales"},
+      {"Der Obstgarten", "Das Spielzimmer", "Der Wald", "Sommertage", "Reisen", "Der Hafen", "Tierfreunde", "Märchen"},
       {"El huerto", "El cuarto de juegos", "El bosque", "Días de verano", "Viajes", "El puerto", "Amigos animales",
-       "Al espacio", "Cuentos de hadas"},
-      {"Сад", "Игровая", "Лес", "Летние дни", "Путешествия", "Гавань", "Друзья-звери", "В космос", "Сказки"},
+       "Cuentos de hadas"},
+      {"Сад", "Игровая", "Лес", "Летние дни", "Путешествия", "Гавань", "Друзья-звери", "Сказки"},
       {"Le verger", "La salle de jeux", "La forêt", "Jours d'été", "Voyages", "Le port", "Amis animaux",
-       "Dans l'espace", "Contes de fées"}}},
+       "Contes de fées"}}},
     {{{"Brelle Meadow", "Quorin Animals", "Saffel Sea", "Drumik Town"},
       {"Brelle-Wiese", "Quorins Tiere", "Saffel-Meer", "Drumik-Stadt"},
       {"El prado de Brelle", "Los animales de Quorin", "El mar de Saffel", "La ciudad de Drumik"},
