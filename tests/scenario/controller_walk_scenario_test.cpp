@@ -1,6 +1,7 @@
 // A walk through every menu with the controller alone, as on a television: the gate, the settings
-// and each of their submenus, the about panel, the pages menu and its two submenus; it ends back
-// on the play screen with no menu left.
+// and each of their submenus, the about panel, the pages menu and its two submenus (colouring
+// chosen in the play-mode one), and the colour picker of a pot; it ends back on the play screen
+// with no menu left.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,9 @@ using namespace menus_scenario;
 using namespace gate_scenario;
 
 constexpr int w = 1280, h = 720;
+// Longer than a pot's long press (0.8 s); a pot takes a second to appear after the page reloads.
+constexpr int long_hold = 60;
+constexpr const char* pots_appeared = "frames 120\n";
 
 // The walk so far: its script and where the brush stands; each step looks at the screen the
 // script leaves and steers the brush onto the next button.
@@ -32,6 +36,12 @@ class Walk {
   void press_on(const std::string& path) {
     const Pixel to = screen_pixel(now().scene, path, w, h);
     script += steer(at, to, h) + primary_press(Steering::stick);
+    at = to;
+  }
+  // Steers onto the object `path` and holds the primary button down for `frames`.
+  void hold_on(const std::string& path, int frames) {
+    const Pixel to = screen_pixel(now().scene, path, w, h);
+    script += steer(at, to, h) + "pad_down action1\nframes " + std::to_string(frames) + "\npad_up action1\nframes 1\n";
     at = to;
   }
   void pad(const char* button) {
@@ -69,19 +79,27 @@ TEST(ControllerWalk, EveryMenuOpensAndClosesWithTheControllerAloneAndThePlayScre
   walk.pad("back");
   walk.settle_menu();
 
-  // The pages menu and each of its submenus, left with Back.
-  struct Submenu {
-    const char* button;
-    const char* menu;
-  };
-  for (const Submenu sub : {Submenu{"r1b6", "app/menu/SettingsMode"}, Submenu{"r2b6", "app/menu/SettingsDot"}}) {
-    walk.pad("action4");
-    walk.settle_menu();
-    ASSERT_NO_FATAL_FAILURE(walk.expect_on_screen(pages_menu));
-    ASSERT_NO_FATAL_FAILURE(walk.press_to(std::string(pages_menu) + "/" + sub.button, sub.menu));
-    walk.pad("back");
-    walk.settle_menu();
-  }
+  // The pages menu and each of its submenus: the dot-style one left with Back, then colouring
+  // without dots chosen in the play-mode one (whose pages menu has no dot style to offer).
+  walk.pad("action4");
+  walk.settle_menu();
+  ASSERT_NO_FATAL_FAILURE(walk.expect_on_screen(pages_menu));
+  ASSERT_NO_FATAL_FAILURE(walk.press_to(std::string(pages_menu) + "/r2b6", "app/menu/SettingsDot"));
+  walk.pad("back");
+  walk.settle_menu();
+  walk.pad("action4");
+  walk.settle_menu();
+  ASSERT_NO_FATAL_FAILURE(walk.expect_on_screen(pages_menu));
+  ASSERT_NO_FATAL_FAILURE(walk.press_to(std::string(pages_menu) + "/r1b6", "app/menu/SettingsMode"));
+  walk.press_on("app/menu/SettingsMode/r2b3");
+  walk.script += pots_appeared;
+
+  // The colour picker: a long hold on a pot, left with Back.
+  walk.hold_on("app/colors-right/color3/banka-col", long_hold);
+  walk.settle_menu();
+  ASSERT_NO_FATAL_FAILURE(walk.expect_on_screen(picker));
+  walk.pad("back");
+  walk.settle_menu();
 
   const auto end = walk.now();
   ASSERT_EQ(end.result.status, 0) << end.result.output;
@@ -90,7 +108,9 @@ TEST(ControllerWalk, EveryMenuOpensAndClosesWithTheControllerAloneAndThePlayScre
     const std::string& p = o["path"].s;
     EXPECT_FALSE(p.rfind("app/menu/", 0) == 0) << "left under menu: " << p;
   }
-  EXPECT_TRUE(exists(end.scene, "app/level/1")) << "the play screen";
+  EXPECT_TRUE(exists(end.scene, "app/level")) << "the play screen";
+  EXPECT_TRUE(exists(end.scene, "app/colors-right/color3")) << "with its pots, for colouring";
+  EXPECT_EQ(end.prefs["mode"].as_int(), 3) << "the play mode chosen on the way";
 }
 
 }  // namespace
