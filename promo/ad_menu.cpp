@@ -1,5 +1,6 @@
 #include "promo/ad_menu.h"
 
+#include <algorithm>
 #include <array>
 
 #include "lifecycle/app.h"
@@ -85,9 +86,12 @@ void AdMenu::paint_family_tiles(std::vector<int>& list, float r) {
   const float top = r * paint_top_size, row_dy = dy * paint_rows_dy;
   for (std::size_t i = 0; i < paint_top_x.size(); ++i)
     make_ad("r1b" + std::to_string(i + 1), paint_top_x[i] * s, row_dy, top, list);
+  // A bottom row the list cannot fill stands centred: the places it leaves are split between its ends.
   const float bottom = top * paint_bottom_size;
-  for (std::size_t i = 0; i < paint_bottom_x.size(); ++i)
-    make_ad("r2b" + std::to_string(i + 1), paint_bottom_x[i] * s, -row_dy, bottom, list);
+  const std::size_t places = paint_bottom_x.size(), filled = std::min(places, list.size());
+  const float pitch = paint_bottom_x[1] - paint_bottom_x[0], shift = float(places - filled) * pitch / 2;
+  for (std::size_t i = 0; i < places; ++i)
+    make_ad("r2b" + std::to_string(i + 1), (paint_bottom_x[i] + shift) * s, -row_dy, bottom, list);
 }
 
 void AdMenu::dots_family_tiles(std::vector<int>& list, float r) {

@@ -22,8 +22,8 @@ struct TileLook {
   float title_scale;   // per size factor, before it is fitted to the card
   float picture_w, picture_h, picture_z;  // a picture, in units of the card's height
 };
-constexpr TileLook normal_look{1.5087394f, 0.85260135f, -4.2f, 0.95f, 1.05f, 0.78749996f, 0.6f};
-constexpr TileLook compact_look{1.6314198f, 0.77777636f, -4.05f, 1.05f, 1.15f, 0.76666665f, 0.68f};
+constexpr TileLook normal_look{1.5087394f, 0.85260135f, -4.1f, 0.9f, 1.05f, 0.78749996f, 0.6f};
+constexpr TileLook compact_look{1.6314198f, 0.77777636f, -3.95f, 1.0f, 1.15f, 0.76666665f, 0.68f};
 // The card: depth, hover growth, resting alpha.
 constexpr float depth = -0.25f, hover = 1.03f, rest_alpha = 0.75f;
 // Where a wide tile's two pairs stand, in tenths of the card's height.
