@@ -53,6 +53,18 @@ class Walk {
     const auto r = now();
     ASSERT_TRUE(exists(r.scene, menu)) << menu << "\n" << r.result.output;
   }
+  // Back, and the menu's closing.
+  void back() {
+    pad("back");
+    settle_menu();
+  }
+  // The pages menu from its controller shortcut, then its button `button`, which opens `menu`.
+  void pages_submenu(const char* button, const std::string& menu) {
+    pad("action4");
+    settle_menu();
+    ASSERT_NO_FATAL_FAILURE(expect_on_screen(pages_menu));
+    ASSERT_NO_FATAL_FAILURE(press_to(std::string(pages_menu) + "/" + button, menu));
+  }
   // Presses the button `path` and waits for `menu` to be on screen.
   void press_to(const std::string& path, const std::string& menu) {
     press_on(path);
@@ -76,21 +88,13 @@ TEST(ControllerWalk, EveryMenuOpensAndClosesWithTheControllerAloneAndThePlayScre
 
   // The arithmetic submenu, left with Back.
   ASSERT_NO_FATAL_FAILURE(walk.press_to(std::string(settings) + "/r1b4", "app/menu/SettingsMath"));
-  walk.pad("back");
-  walk.settle_menu();
+  walk.back();
 
   // The pages menu and each of its submenus: the dot-style one left with Back, then colouring
   // without dots chosen in the play-mode one (whose pages menu has no dot style to offer).
-  walk.pad("action4");
-  walk.settle_menu();
-  ASSERT_NO_FATAL_FAILURE(walk.expect_on_screen(pages_menu));
-  ASSERT_NO_FATAL_FAILURE(walk.press_to(std::string(pages_menu) + "/r2b6", "app/menu/SettingsDot"));
-  walk.pad("back");
-  walk.settle_menu();
-  walk.pad("action4");
-  walk.settle_menu();
-  ASSERT_NO_FATAL_FAILURE(walk.expect_on_screen(pages_menu));
-  ASSERT_NO_FATAL_FAILURE(walk.press_to(std::string(pages_menu) + "/r1b6", "app/menu/SettingsMode"));
+  ASSERT_NO_FATAL_FAILURE(walk.pages_submenu("r2b6", "app/menu/SettingsDot"));
+  walk.back();
+  ASSERT_NO_FATAL_FAILURE(walk.pages_submenu("r1b6", "app/menu/SettingsMode"));
   walk.press_on("app/menu/SettingsMode/r2b3");
   walk.script += pots_appeared;
 
@@ -98,8 +102,7 @@ TEST(ControllerWalk, EveryMenuOpensAndClosesWithTheControllerAloneAndThePlayScre
   walk.hold_on("app/colors-right/color3/banka-col", long_hold);
   walk.settle_menu();
   ASSERT_NO_FATAL_FAILURE(walk.expect_on_screen(picker));
-  walk.pad("back");
-  walk.settle_menu();
+  walk.back();
 
   const auto end = walk.now();
   ASSERT_EQ(end.result.status, 0) << end.result.output;
