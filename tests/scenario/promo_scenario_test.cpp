@@ -3,7 +3,8 @@
 // never this one; each tile's pictures take turns every three seconds, fading in over one; a tile
 // opens the cross-promotion menu of its family, whose next button shows the other family and
 // whose links open at once behind the gate and ask for it elsewhere. The colour-by-number family
-// has fewer editions than its menu has places: the menu stops at the last one.
+// has fewer editions than its menu has places: the menu stops at the last one. A gate given up
+// after a link brings the menu back.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -24,6 +25,7 @@ constexpr const char* running_title = "Quorin Animals";  // this edition, never 
 constexpr const char* ad_menu = "app/menu/AdMenu";
 constexpr const char* store_link = "Open Url: https://www.amazon.com/gp/mas/dl/android?p=example.";
 const std::string two_animations = std::string(past_animation) + past_animation;
+constexpr int gate_attempts = 3;  // the gate's tries before it gives up
 
 #define SKIP_WITHOUT_PROMOTION() \
   if (!setgg::AD()) GTEST_SKIP() << "this build has no cross-promotion"
@@ -236,6 +238,27 @@ TEST(AdMenuScenario, WithoutTheGateALinkAsksForItAndTheCloseButtonReturnsToTheGa
   ASSERT_EQ(closed.result.status, 0) << closed.result.output;
   for (const auto& o : closed.scene["objects"].a)
     EXPECT_NE(o["path"].s.rfind("app/menu/", 0), 0u) << "left under menu: " << o["path"].s;
+}
+
+TEST(AdMenuScenario, AGateGivenUpAfterALinkBringsTheMenuBackWithItsFamily) {
+  SKIP_WITHOUT_PROMOTION();
+  TempFolder shown_dir;
+  const auto shown = run(shown_dir, ad_menu_from_modes());
+  ASSERT_TRUE(exists(shown.scene, ad_menu)) << shown.result.output;
+  std::string script = ad_menu_from_modes() + press("menu/AdMenu/r1b1") + two_animations;
+  for (int attempt = 1; attempt <= gate_attempts; ++attempt) {
+    TempFolder data;
+    const auto r = run(data, script);
+    ASSERT_TRUE(exists(r.scene, gate)) << "attempt " << attempt << "\n" << r.result.output;
+    script += key(wrong_for(named_digits(r.scene))) + past_animation + "frames 20\n";
+  }
+  TempFolder data;
+  const auto back = run(data, script + two_animations);
+  ASSERT_EQ(back.result.status, 0) << back.result.output;
+  EXPECT_FALSE(exists(back.scene, gate));
+  ASSERT_TRUE(exists(back.scene, ad_menu)) << back.result.output;
+  EXPECT_EQ(texts_under(back.scene, ad_menu), texts_under(shown.scene, ad_menu)) << "the same family";
+  EXPECT_EQ(back.result.output.find("Open Url:"), std::string::npos);
 }
 
 }  // namespace
