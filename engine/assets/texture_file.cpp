@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/assets/byte_io.h"
+
 namespace engine {
 namespace {
 constexpr std::uint32_t raw_only_version = 1;
@@ -57,7 +59,7 @@ void encode_level(ByteWriter& w, const TextureData& t) {
 }
 
 // Walks one level's records without expanding them: they must give exactly `count` pixels.
-bool skip_runs(ByteReader& r, std::size_t count, std::size_t bpp) {
+bool skip_runs(EntryStream& r, std::size_t count, std::size_t bpp) {
   for (std::size_t at = 0; at < count;) {
     const std::uint32_t n = r.u32();
     const std::size_t len = n & ~run_flag;
@@ -91,8 +93,8 @@ std::vector<std::uint8_t> encode_texture(std::span<const TextureData> levels) {
   return std::move(w.data());
 }
 
-std::optional<TextureData> decode_texture(const std::uint8_t* data, std::size_t size, std::string* error) {
-  auto reader = TextureReader::open(data, size, error);
+std::optional<TextureData> decode_texture(const PackedBytes& file, std::string* error) {
+  auto reader = TextureReader::open(file, error);
   if (!reader) return std::nullopt;
   TextureData t;
   t.width = reader->width();
@@ -103,10 +105,10 @@ std::optional<TextureData> decode_texture(const std::uint8_t* data, std::size_t 
   return t;
 }
 
-std::optional<TextureReader> TextureReader::open(const std::uint8_t* data, std::size_t size, std::string* error) {
-  auto fail = [&](const char* why) { if (error) *error = why; return std::optional<TextureReader>(); };
-  TextureReader t(data, size);
-  ByteReader& r = t.bytes_;
+std::optional<TextureReader> TextureReader::open(const PackedBytes& file, std::string* error) {
+  auto fail = [&](const std::string& why) { if (error) *error = why; return std::optional<TextureReader>(); };
+  TextureReader t(file);
+  EntryStream& r = t.bytes_;
   if (!r.tag("DTEX")) return fail("not a texture file");
   t.version_ = r.u32();
   if (t.version_ != raw_only_version && t.version_ != one_level_version && t.version_ != texture_version)
@@ -116,19 +118,24 @@ std::optional<TextureReader> TextureReader::open(const std::uint8_t* data, std::
   const std::uint32_t format = r.u32();
   if (t.version_ == one_level_version) t.single_level_encoding_ = r.u32();
   if (t.version_ == texture_version) t.levels_ = r.u32();
-  if (!r.ok()) return fail("truncated header");
+  if (!r.ok()) return fail(r.error().empty() ? "truncated header" : r.error());
   if (format != std::uint32_t(PixelFormat::rgba8) && format != std::uint32_t(PixelFormat::a8)) return fail("unknown pixel format");
   t.format_ = PixelFormat(format);
   if (t.width_ == 0 || t.height_ == 0 || t.width_ > max_texture_side || t.height_ > max_texture_side) return fail("bad size");
   if (t.levels_ != 1 && t.levels_ != full_chain_levels(t.width_, t.height_)) return fail("level count does not match the size");
+  // The levels are walked once to check them, then read again from just after the header.
+  const std::size_t header_size = file.unpacked_size - r.remaining();
   if (!t.check_levels(error)) return std::nullopt;
+  r.rewind();
+  r.skip(header_size);
   t.begin_level();
   return t;
 }
 
 bool TextureReader::check_levels(std::string* error) {
-  auto fail = [&](const char* why) { if (error) *error = why; return false; };
-  ByteReader r = bytes_;
+  EntryStream& r = bytes_;
+  // Stored bytes that cannot be unpacked say so, rather than what the reading of them made of it.
+  auto fail = [&](const char* why) { if (error) *error = r.error().empty() ? why : r.error(); return false; };
   const std::size_t bpp = bytes_per_pixel(format_);
   for (std::uint32_t level = 0; level < levels_; ++level) {
     const std::size_t count = std::size_t(level_side(width_, level)) * level_side(height_, level);

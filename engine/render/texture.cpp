@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "engine/assets/image_decode.h"
+#include "engine/bundles/entry_bytes.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -17,9 +18,12 @@ void mark_damaged(Texture& t, const std::string& why) {
 bool Texture::load_pixels() {
   if (data.pixels.empty() && encoded && !damaged) {
     std::string why;
-    auto decoded = encoded->kind == EncodedPixels::Kind::texture_file
-                       ? decode_texture(encoded->bytes.data(), encoded->bytes.size(), &why)
-                       : decode_image(encoded->bytes.data(), encoded->bytes.size(), &why);
+    std::optional<TextureData> decoded;
+    if (encoded->kind == EncodedPixels::Kind::texture_file) {
+      decoded = decode_texture(encoded->bytes, &why);
+    } else if (const auto file = EntryBytes::unpack(encoded->bytes, &why)) {
+      decoded = decode_image(file->data(), file->size(), &why);
+    }
     if (decoded) data = std::move(*decoded);
     else mark_damaged(*this, why);
   }
@@ -29,7 +33,7 @@ bool Texture::load_pixels() {
 std::optional<TextureReader> Texture::open_reader() {
   if (!encoded || encoded->kind != EncodedPixels::Kind::texture_file || damaged) return std::nullopt;
   std::string why;
-  auto reader = TextureReader::open(encoded->bytes.data(), encoded->bytes.size(), &why);
+  auto reader = TextureReader::open(encoded->bytes, &why);
   if (!reader) mark_damaged(*this, why);
   return reader;
 }

@@ -7,15 +7,17 @@
 #include <string>
 
 #include "engine/assets/texture_file.h"
+#include "engine/bundles/packed_bytes.h"
 #include "engine/files/file_bytes.h"
 
 namespace engine {
 
-// A picture's file bytes, not decoded yet, inside the file that holds them (their bundle's).
+// A picture's file bytes, not decoded yet, as stored inside the file that holds them (their
+// bundle's, maybe compressed).
 struct EncodedPixels {
   enum class Kind { texture_file, image_file };  // the game's texture file, or PNG and the like
   Kind kind = Kind::texture_file;
-  std::span<const std::uint8_t> bytes;
+  PackedBytes bytes;
   std::shared_ptr<const FileBytes> file;  // keeps `bytes` alive
 };
 
