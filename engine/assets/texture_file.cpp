@@ -106,9 +106,10 @@ std::optional<TextureData> decode_texture(const PackedBytes& file, std::string* 
 }
 
 std::optional<TextureReader> TextureReader::open(const PackedBytes& file, std::string* error) {
-  auto fail = [&](const std::string& why) { if (error) *error = why; return std::optional<TextureReader>(); };
   TextureReader t(file);
   EntryStream& r = t.bytes_;
+  // Stored bytes that cannot be unpacked say so, rather than what the reading of them made of it.
+  auto fail = [&](const char* why) { if (error) *error = r.error().empty() ? why : r.error(); return std::optional<TextureReader>(); };
   if (!r.tag("DTEX")) return fail("not a texture file");
   t.version_ = r.u32();
   if (t.version_ != raw_only_version && t.version_ != one_level_version && t.version_ != texture_version)
@@ -118,7 +119,7 @@ std::optional<TextureReader> TextureReader::open(const PackedBytes& file, std::s
   const std::uint32_t format = r.u32();
   if (t.version_ == one_level_version) t.single_level_encoding_ = r.u32();
   if (t.version_ == texture_version) t.levels_ = r.u32();
-  if (!r.ok()) return fail(r.error().empty() ? "truncated header" : r.error());
+  if (!r.ok()) return fail("truncated header");
   if (format != std::uint32_t(PixelFormat::rgba8) && format != std::uint32_t(PixelFormat::a8)) return fail("unknown pixel format");
   t.format_ = PixelFormat(format);
   if (t.width_ == 0 || t.height_ == 0 || t.width_ > max_texture_side || t.height_ > max_texture_side) return fail("bad size");
@@ -134,7 +135,6 @@ std::optional<TextureReader> TextureReader::open(const PackedBytes& file, std::s
 
 bool TextureReader::check_levels(std::string* error) {
   EntryStream& r = bytes_;
-  // Stored bytes that cannot be unpacked say so, rather than what the reading of them made of it.
   auto fail = [&](const char* why) { if (error) *error = r.error().empty() ? why : r.error(); return false; };
   const std::size_t bpp = bytes_per_pixel(format_);
   for (std::uint32_t level = 0; level < levels_; ++level) {
