@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/assets/byte_io.h"
+#include "engine/bundles/entry_bytes.h"
 
 namespace engine {
 namespace {
@@ -94,6 +95,12 @@ std::vector<std::uint8_t> encode_texture(std::span<const TextureData> levels) {
 }
 
 std::optional<TextureData> decode_texture(const PackedBytes& file, std::string* error) {
+  // The whole picture is wanted, so the file is unpacked once, whole, rather than twice a band at a
+  // time (to check it, then to read it); it is smaller than the picture.
+  if (file.codec != Codec::none) {
+    const auto bytes = EntryBytes::unpack(file, error);
+    return bytes ? decode_texture(PackedBytes::raw(bytes->bytes()), error) : std::nullopt;
+  }
   auto reader = TextureReader::open(file, error);
   if (!reader) return std::nullopt;
   TextureData t;
