@@ -113,6 +113,14 @@ std::optional<TextureData> decode_texture(const PackedBytes& file, std::string* 
 }
 
 std::optional<TextureReader> TextureReader::open(const PackedBytes& file, std::string* error) {
+  return begin(file, error, true);
+}
+
+std::optional<TextureReader> TextureReader::stream(const PackedBytes& file, std::string* error) {
+  return begin(file, error, false);
+}
+
+std::optional<TextureReader> TextureReader::begin(const PackedBytes& file, std::string* error, bool check_whole_file) {
   TextureReader t(file);
   EntryStream& r = t.bytes_;
   // Stored bytes that cannot be unpacked say so, rather than what the reading of them made of it.
@@ -131,12 +139,14 @@ std::optional<TextureReader> TextureReader::open(const PackedBytes& file, std::s
   t.format_ = PixelFormat(format);
   if (t.width_ == 0 || t.height_ == 0 || t.width_ > max_texture_side || t.height_ > max_texture_side) return fail("bad size");
   if (t.levels_ != 1 && t.levels_ != full_chain_levels(t.width_, t.height_)) return fail("level count does not match the size");
-  // The levels are walked once to check them, then read again from just after the header.
-  const std::size_t header_size = file.unpacked_size - r.remaining();
-  if (!t.check_levels(error)) return std::nullopt;
-  r.rewind();
-  r.skip(header_size);
-  t.begin_level();
+  if (check_whole_file) {
+    // The levels are walked once to check them, then read again from just after the header.
+    const std::size_t header_size = file.unpacked_size - r.remaining();
+    if (!t.check_levels(error)) return std::nullopt;
+    r.rewind();
+    r.skip(header_size);
+  }
+  if (!t.begin_level()) return fail(t.error_.c_str());
   return t;
 }
 
@@ -160,25 +170,39 @@ bool TextureReader::check_levels(std::string* error) {
   return true;
 }
 
-void TextureReader::begin_level() {
+bool TextureReader::damaged(const char* why) {
+  if (error_.empty()) error_ = bytes_.error().empty() ? why : bytes_.error();
+  return false;
+}
+
+bool TextureReader::begin_level() {
   encoding_ = version_ == texture_version ? bytes_.u32() : single_level_encoding_;
   record_left_ = 0;
+  level_pixels_left_ = std::size_t(level_width()) * level_height();
+  if (!bytes_.ok()) return damaged("truncated level");
+  if (encoding_ != encoding_raw && encoding_ != encoding_runs) return damaged("unknown pixel encoding");
+  return true;
 }
 
 bool TextureReader::read_rows(std::uint8_t* out, std::uint32_t rows) {
-  if (level_ >= levels_ || rows > level_height() - row_) return false;
+  if (!error_.empty() || level_ >= levels_ || rows > level_height() - row_) return false;
   const std::size_t pixels = std::size_t(level_width()) * rows;
-  if (encoding_ == encoding_raw) bytes_.take(out, pixels * bytes_per_pixel(format_));
-  else fill(out, pixels);
+  if (encoding_ == encoding_raw) {
+    if (!bytes_.take(out, pixels * bytes_per_pixel(format_))) return damaged("pixel data does not match the size");
+    level_pixels_left_ -= pixels;
+  } else if (!fill(out, pixels)) {
+    return damaged("damaged pixel runs");
+  }
   row_ += rows;
   if (row_ == level_height()) {
     row_ = 0;
-    if (++level_ < levels_) begin_level();
+    if (++level_ < levels_) return begin_level();
+    if (bytes_.remaining() != 0) return damaged("bytes after the last level");
   }
   return true;
 }
 
-void TextureReader::fill(std::uint8_t* out, std::size_t pixels) {
+bool TextureReader::fill(std::uint8_t* out, std::size_t pixels) {
   const std::size_t bpp = bytes_per_pixel(format_);
   while (pixels > 0) {
     if (record_left_ == 0) {
@@ -186,14 +210,12 @@ void TextureReader::fill(std::uint8_t* out, std::size_t pixels) {
       record_left_ = n & ~run_flag;
       record_is_run_ = (n & run_flag) != 0;
       if (record_is_run_) bytes_.take(run_value_, bpp);
-      if (record_left_ == 0 || !bytes_.ok()) {  // open() has checked the records: never reached
-        std::memset(out, 0, pixels * bpp);
-        return;
-      }
+      // A record must give pixels, and none beyond its level's.
+      if (record_left_ == 0 || record_left_ > level_pixels_left_ || !bytes_.ok()) return false;
     }
     const std::size_t len = std::min(record_left_, pixels);
     if (!record_is_run_) {
-      bytes_.take(out, len * bpp);
+      if (!bytes_.take(out, len * bpp)) return false;
     } else if (bpp == 1) {
       std::memset(out, run_value_[0], len);
     } else {
@@ -206,7 +228,9 @@ void TextureReader::fill(std::uint8_t* out, std::size_t pixels) {
     out += len * bpp;
     pixels -= len;
     record_left_ -= len;
+    level_pixels_left_ -= len;
   }
+  return true;
 }
 
 }  // namespace engine

@@ -61,11 +61,14 @@ inline std::optional<TextureData> decode_texture(const std::uint8_t* data, std::
 }
 
 // Reads a texture file's levels in order, a band of rows at a time: the caller holds only the
-// band (and, for a compressed file, the unpacking's window). open() checks the whole file first
-// (unpacking it once), so once it succeeds every read of the file's rows does.
+// band (and, for a compressed file, the unpacking's window). open() checks the whole file first, so
+// once it succeeds every read of the file's rows does. stream() checks only the header and
+// unpacks the file once, as it is read: damage further in is found when the rows that hold it are
+// read; read_rows() then fails, as does every read after it, and error() says why.
 class TextureReader {
  public:
   static std::optional<TextureReader> open(const PackedBytes& file, std::string* error = nullptr);
+  static std::optional<TextureReader> stream(const PackedBytes& file, std::string* error = nullptr);
   static std::optional<TextureReader> open(const std::uint8_t* data, std::size_t size, std::string* error = nullptr) {
     return open(PackedBytes::raw(data, size), error);
   }
@@ -82,14 +85,19 @@ class TextureReader {
 
   // Writes the next `rows` rows of the current level (rows x level_width() pixels) to `out`;
   // after its last row the next level begins. False, writing nothing, when the level has fewer
-  // rows left or the file has been read to its end.
+  // rows left or the file has been read to its end; false too (what was written is not to be
+  // used) when a streamed file proves damaged.
   bool read_rows(std::uint8_t* out, std::uint32_t rows);
+  // Why reading stopped on damage; empty while the file reads well.
+  const std::string& error() const { return error_; }
 
  private:
   explicit TextureReader(const PackedBytes& file) : bytes_(file) {}
+  static std::optional<TextureReader> begin(const PackedBytes& file, std::string* error, bool check_whole_file);
   bool check_levels(std::string* error);
-  void begin_level();
-  void fill(std::uint8_t* out, std::size_t pixels);
+  bool begin_level();
+  bool fill(std::uint8_t* out, std::size_t pixels);
+  bool damaged(const char* why);
 
   EntryStream bytes_;
   std::uint32_t version_ = 0;
@@ -100,6 +108,8 @@ class TextureReader {
   // of one value or a literal stretch), which may go on into the next band.
   std::uint32_t level_ = 0, row_ = 0, encoding_ = 0;
   std::size_t record_left_ = 0;
+  std::size_t level_pixels_left_ = 0;
+  std::string error_;
   bool record_is_run_ = false;
   std::uint8_t run_value_[4] = {0, 0, 0, 0};
 };

@@ -5,15 +5,11 @@
 #include "engine/core/log.h"
 
 namespace engine {
-namespace {
-
-// One line, once: a damaged file is not read again.
-void mark_damaged(Texture& t, const std::string& why) {
-  t.damaged = true;
-  log_line("texture " + t.name + " is damaged: " + why);
+void Texture::mark_damaged(const std::string& why) {
+  if (damaged) return;
+  damaged = true;
+  log_line("texture " + name + " is damaged: " + why);
 }
-
-}  // namespace
 
 bool Texture::load_pixels() {
   if (data.pixels.empty() && encoded && !damaged) {
@@ -25,7 +21,7 @@ bool Texture::load_pixels() {
       decoded = decode_image(file->data(), file->size(), &why);
     }
     if (decoded) data = std::move(*decoded);
-    else mark_damaged(*this, why);
+    else mark_damaged(why);
   }
   return !data.pixels.empty();
 }
@@ -33,8 +29,8 @@ bool Texture::load_pixels() {
 std::optional<TextureReader> Texture::open_reader() {
   if (!encoded || encoded->kind != EncodedPixels::Kind::texture_file || damaged) return std::nullopt;
   std::string why;
-  auto reader = TextureReader::open(encoded->bytes, &why);
-  if (!reader) mark_damaged(*this, why);
+  auto reader = TextureReader::stream(encoded->bytes, &why);
+  if (!reader) mark_damaged(why);
   return reader;
 }
 

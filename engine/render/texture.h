@@ -42,9 +42,13 @@ struct Texture {
   // Makes sure `data` holds the pixels, decoding them from `encoded` when they are not there;
   // false when the texture has none (its file was damaged).
   bool load_pixels();
-  // The texture file in `encoded`, opened for reading level by level. Nothing when the pixels do
-  // not come from a texture file, or when the file is damaged (logged once).
+  // The texture file in `encoded`, opened for streaming level by level (TextureReader::stream:
+  // unpacked once, as it is read). Nothing when the pixels do not come from a texture file, or when
+  // its header is damaged (logged once). Damage found later, as it is read, is the reader's to
+  // report: then call mark_damaged() with its error().
   std::optional<TextureReader> open_reader();
+  // The file's bytes were found damaged: one log line, and they are not read again.
+  void mark_damaged(const std::string& why);
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -107,18 +107,36 @@ TEST_F(GlTest, FileWithoutItsChainGetsOneAveragedHere) {
   EXPECT_TRUE(near(pixel(cx, cy), {128, 128, 128, 255}, 8));
 }
 
+// Streamed files are unpacked once, as they are uploaded: damage in the last level is found after
+// the first levels have gone to the GPU, and they go again.
 TEST_F(GlTest, DamagedFileDrawsWhiteAndIsLoggedOnce) {
-  Bytes file = encode_texture(flat(4, 4, {255, 0, 0, 255}));
-  file.pop_back();
-  auto texture = from_file(file);
-  add(plane(cover_w, cover_h, cover_z), material({1, 1, 1, 1}, texture));
-  set_log_quiet(true);
-  const std::size_t before = log_lines_about("from-file");
-  draw();
-  draw();
-  set_log_quiet(false);
-  EXPECT_TRUE(near(pixel(cx, cy), {255, 255, 255, 255}));
-  EXPECT_EQ(log_lines_about("from-file") - before, 1u);
+  Bytes cut_picture = encode_texture(flat(4, 4, {255, 0, 0, 255}));
+  cut_picture.pop_back();
+  Bytes cut_chain = encode_texture(mip_chain(flat(256, 256, {255, 0, 0, 255})));
+  cut_chain.pop_back();
+  const struct {
+    const char* what;
+    Bytes file;
+    Codec codec;
+  } cases[] = {
+      {"a picture without its chain, cut short", cut_picture, Codec::none},
+      {"a chain cut short in its last level", cut_chain, Codec::none},
+      {"a compressed chain cut short in its last level", cut_chain, Codec::zstd},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto texture = from_file(c.file, c.codec);
+    add(plane(cover_w, cover_h, cover_z), material({1, 1, 1, 1}, texture));
+    set_log_quiet(true);
+    const std::size_t before = log_lines_about("from-file");
+    draw();
+    draw();
+    set_log_quiet(false);
+    EXPECT_TRUE(near(pixel(cx, cy), {255, 255, 255, 255}));
+    EXPECT_EQ(log_lines_about("from-file") - before, 1u);
+    EXPECT_TRUE(texture->damaged);
+    clear_placed();
+  }
 }
 
 TEST_F(GlTest, PixelsOfANewSizeGetNewStorage) {
