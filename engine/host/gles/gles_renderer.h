@@ -48,6 +48,7 @@ class Renderer {
   void upload(const TexturePtr& texture, SampleMode mode);
   // A texture file, level by level and band by band, straight into GL storage.
   void upload_file(const TexturePtr& texture, TextureReader& reader, bool mipmaps);
+  void drop_storage(Texture& texture);  // its GL texture deleted; drawn white
   // The texture's decoded pixels, with the chain averaged here for a colour texture.
   void upload_pixels(const TexturePtr& texture, bool colour);
   // Binds storage of the texture's size and format with `levels` levels, reusing what it holds
