@@ -3,12 +3,13 @@
 BUILD      ?= build
 BUILD_SAN  ?= build-san
 BUILD_WEB  ?= build-web
+BUILD_VAR  ?= build-variant
 PORT       ?= 8000
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 
-.PHONY: setup configure build game run install package test check test-san bench web serve clean
+.PHONY: setup configure build game run install package test check test-variant test-san bench web serve clean
 
 setup:
 	@bash scripts/setup.sh
@@ -39,8 +40,16 @@ package: game
 	@cd $(BUILD) && cpack -G DEB > cpack.log || (cat cpack.log; exit 1)
 	@ls $(BUILD)/dots_*.deb
 
-test: build web
+test: build web test-variant
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The editions whose store takes ratings and shows the cross-promotion, with the debug log overlay on:
+# the program and its menu scenarios, which are skipped in this edition's build.
+test-variant: setup
+	@cmake -S . -B $(BUILD_VAR) -DCMAKE_BUILD_TYPE=Release -DDOTS_STORE=amazon -DDOTS_DEBUG_OVERLAY=ON -DDOTS_BENCH=OFF \
+	  > $(BUILD_VAR).configure.log || (cat $(BUILD_VAR).configure.log; exit 1)
+	@cmake --build $(BUILD_VAR) -j $(JOBS) --target dots menus_scenarios
+	@$(BUILD_VAR)/tests/scenario/menus_scenarios --gtest_brief=1
 
 # The quick loop for developers: the native build and its tests, without the fuzzers' long runs
 # and the browser.
@@ -70,4 +79,4 @@ bench: build
 	@bash scripts/bench.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_WEB) out
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_WEB) $(BUILD_VAR) out
