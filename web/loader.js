@@ -3,7 +3,8 @@
 // few times, and checked against its listing before it is used. The bundles of the first screen go
 // into the program's file system under /assets before the program's main() runs, and the progress
 // bar follows them; it fades out at the first frame the game draws. The other bundles follow in
-// the background. A file that cannot be had shows one plain sentence and a button that tries
+// the background; when the player waits for one of them (a page or a menu chosen before it came),
+// the loading screen shows again until it is there. A file that cannot be had shows one plain sentence and a button that tries
 // again. Once every bundle is there the offline worker (sw.js) is installed, which keeps this
 // build for the next visits and for playing with no network.
 (function () {
@@ -24,6 +25,8 @@
   var requestIdleLimitMs = 20000;
   var triesPerFile = 3;
   var firstRetryWaitMs = 500;
+  // A bundle the player waits for that comes within this time shows no loading screen.
+  var waitingScreenDelayMs = 250;
 
   // The page's words, in the game's languages (in the order of the game's language slots).
   var languageSlots = ['en', 'de', 'es', 'ru', 'fr'];
@@ -175,21 +178,24 @@
   }
   var pageNumber = function (name) { var m = /^page(\d+)\.bndl$/.exec(name); return m ? Number(m[1]) : null; };
 
-  // Before the first frame: the program, the built-in and application bundles and the page last
-  // shown (the first page on a first visit). Then, in the background: the music, and the other
-  // pages nearest that page first. A bundle the game asks for meanwhile goes to the front.
+  // Before the first frame: the program, the bundles the listing marks first and the page last
+  // shown (the first page on a first visit). Then, in the background: the other bundles in the
+  // listing's order, the pages nearest that page first. A bundle the game asks for meanwhile goes
+  // to the front.
   var later = [];
   var arrivals = {};  // name -> 'coming', 'wanted' (the game waits for it), or the failure
   var listing = fetchListing();
   var files = listing.then(function (list) {
     var pages = list.bundles.map(function (b) { return b.name; }).filter(function (n) { return pageNumber(n) !== null; });
     var firstPage = pages.indexOf(rememberedPage()) >= 0 ? rememberedPage() : pages[0];
-    var firstNames = ['builtin.bndl', 'app.bndl', firstPage];
+    var firstNames = list.bundles.filter(function (b) { return b.first; }).map(function (b) { return b.name; }).concat([firstPage]);
     var entries = list.program.map(function (p) { return { name: p.name, url: p.name, size: p.size, sha256: p.sha256 }; })
       .concat(list.bundles.filter(function (b) { return firstNames.indexOf(b.name) >= 0; }).map(bundleEntry));
     later = list.bundles.filter(function (b) { return firstNames.indexOf(b.name) < 0; }).map(bundleEntry);
+    // (The sort keeps the listing's order among equals.)
     var distance = function (b) { return pageNumber(b.name) === null ? -1 : Math.abs(pageNumber(b.name) - pageNumber(firstPage)); };
     later.sort(function (a, b) { return distance(a) - distance(b); });
+    later.forEach(function (b) { laterEntries[b.name] = b; });
     later.forEach(function (b) { arrivals[b.name] = 'coming'; });
 
     var total = entries.reduce(function (sum, e) { return sum + e.size; }, 0) || 1;
@@ -220,6 +226,29 @@
 
   function bundleEntry(b) { return { name: b.name, url: 'assets/' + b.name, size: b.size, sha256: b.sha256, bundle: true }; }
 
+  // The bundle the player waits for, shown on the loading screen with its download.
+  var laterEntries = {};  // name -> listed entry
+  var laterReceived = {};  // name -> bytes so far
+  var awaitedByPlayer = null;
+  var waitingScreenTimer = null;
+  function awaitAsPlayer(name) {
+    if (awaitedByPlayer === name || failed) return;
+    awaitedByPlayer = name;
+    clearTimeout(waitingScreenTimer);
+    waitingScreenTimer = setTimeout(function () {
+      if (awaitedByPlayer !== name || failed) return;
+      text.textContent = pageWords.loading;
+      showProgress((laterReceived[name] || 0) / laterEntries[name].size);
+      overlay.classList.remove('done');
+    }, waitingScreenDelayMs);
+  }
+  function arrivedForPlayer(name) {
+    if (awaitedByPlayer !== name) return;
+    awaitedByPlayer = null;
+    clearTimeout(waitingScreenTimer);
+    if (!failed) overlay.classList.add('done');
+  }
+
   // The background fetches, a few side by side so that none waits long behind another.
   var backgroundFetches = 2;
   function fetchLater() {
@@ -234,9 +263,13 @@
       }
       var entry = later.shift();
       running++;
-      fetchListed(entry, function () {}).then(function (bytes) {
+      fetchListed(entry, function (n) {
+        laterReceived[entry.name] = n;
+        if (awaitedByPlayer === entry.name) showProgress(n / entry.size);
+      }).then(function (bytes) {
         Module.FS.writeFile('/assets/' + entry.name, bytes, { canOwn: true });
         delete arrivals[entry.name];
+        arrivedForPlayer(entry.name);
       }, function (e) {
         // A bundle that cannot be had: the game waits for it, behind the message, once it wants it.
         if (arrivals[entry.name] === 'wanted') failedToLoad(e);
@@ -249,11 +282,13 @@
     for (var i = 0; i < backgroundFetches; ++i) next();
   }
 
-  // The game asks while it waits for a bundle: what it wants is fetched next.
-  function bundleStillArriving(name) {
+  // The game asks while it waits for a bundle: what it wants is fetched next, and the loading
+  // screen shows while the player waits for it.
+  function bundleStillArriving(name, playerWaits) {
     if (pageNumber(name) !== null) rememberPage(name);
     var state = arrivals[name];
     if (state === undefined) return false;
+    if (playerWaits) awaitAsPlayer(name);
     if (state instanceof Error) failedToLoad(state);
     if (state === 'coming') {
       arrivals[name] = 'wanted';
