@@ -1,12 +1,13 @@
 // Starts the game on this page. assets/bundles.json lists the program (dots.js, dots.wasm) and the
 // bundles with their sizes and SHA-256 digests; every file is fetched with a time limit, retried a
-// few times, and checked against its listing before it is used. The bundles of the first screen go
-// into the program's file system under /assets before the program's main() runs, and the progress
-// bar follows them; it fades out at the first frame the game draws. The other bundles follow in
-// the background; when the player waits for one of them (a page or a menu chosen before it came),
-// the loading screen shows again until it is there. A file that cannot be had shows one plain sentence and a button that tries
-// again. Once every bundle is there the offline worker (sw.js) is installed, which keeps this
-// build for the next visits and for playing with no network.
+// few times, and checked against its listing before it is used. The program starts as soon as it
+// is there (it makes the canvas and the saved files ready meanwhile); the game boots once the
+// bundles of the first screen are in its file system under /assets. The progress bar follows
+// them; it fades out at the first frame the game draws. The other bundles follow in the
+// background; when the player waits for one of them (a page or a menu chosen before it came), the
+// loading screen shows again until it is there. A file that cannot be had shows one plain
+// sentence and a button that tries again. Once every bundle is there the offline worker (sw.js)
+// is installed, which keeps this build for the next visits and for playing with no network.
 (function () {
   'use strict';
 
@@ -209,6 +210,7 @@
     });
     // Each failure is reported once, by whichever file failed first.
     Object.keys(fetched).forEach(function (name) { fetched[name].catch(failedToLoad); });
+    setTimeout(makeSoundEarly, 0);
     var bundles = entries.filter(function (e) { return e.bundle; });
     var loaded = {
       program: fetched['dots.js'],
@@ -305,8 +307,20 @@
 
   var soundContexts = [];
   var NativeAudioContext = window.AudioContext || window.webkitAudioContext;
+  // The browser's first sound of a visit can take a tenth of a second to make (its audio service
+  // starts): it is made while the first files download, and handed to the program when the
+  // program asks for one with no options.
+  var soundMadeEarly = null;
+  function makeSoundEarly() {
+    if (NativeAudioContext && !soundMadeEarly && !soundContexts.length) soundMadeEarly = new window.AudioContext();
+  }
   if (NativeAudioContext) {
     window.AudioContext = function (options) {
+      if (soundMadeEarly && options === undefined) {
+        var early = soundMadeEarly;
+        soundMadeEarly = null;
+        return early;
+      }
       var context = new NativeAudioContext(options);
       // A browser with no sound device may refuse to resume; the game plays on silently.
       var resume = context.resume.bind(context);
@@ -356,19 +370,20 @@
     print: function (line) { console.info(line); },
     printErr: function (line) { console.info(line); },
     instantiateWasm: function (imports, receive) {
-      files.then(function (f) { return f.wasm; })
-        .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
-        .then(function (made) { receive(made.instance, made.module); }, failedToLoad);
+      compiledProgram.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+      }).catch(failedToLoad);
       return {};
     },
-    preRun: [function () {
-      Module.addRunDependency('bundles');
+    // Called just before main(); the game boots once the first bundles are in place.
+    onRuntimeInitialized: function () {
+      Module.FS.mkdir('/assets');
       files.then(function (f) { return f.bundles; }).then(function (bundles) {
-        Module.FS.mkdir('/assets');
         bundles.forEach(function (b) { Module.FS.writeFile('/assets/' + b.name, b.bytes, { canOwn: true }); });
-        Module.removeRunDependency('bundles');
+        timings.bundlesInPlace = performance.now();
+        Module._dots_first_bundles_in_place();
       }, failedToLoad);
-    }],
+    },
     onFramePresented: function (frames) {
       timings.presentedFrames = frames;
       if (frames !== 1) return;
@@ -391,6 +406,15 @@
       fail(pageWords.stopped, 'the game stopped: ' + what);
     }
   };
+
+  // The program's code is compiled as soon as it has arrived whole, while its script still comes.
+  var compiledProgram = files.then(function (f) { return f.wasm; }).then(function (bytes) {
+    return WebAssembly.compile(bytes).then(function (module) {
+      timings.programCompiled = performance.now();
+      return module;
+    });
+  });
+  compiledProgram.catch(function () {});  // reported by instantiateWasm, once the script asks
 
   // The program itself, once it has arrived whole.
   files.then(function (f) { return f.program; }).then(function (bytes) {
