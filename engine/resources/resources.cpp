@@ -70,7 +70,8 @@ bool Resources::load_builtin(const std::string& assets_dir) {
   clear();
   assets_dir_ = assets_dir;
   std::error_code error;
-  if (std::filesystem::exists(assets_dir + "/" + later_bundle, error) || !bundle_still_coming(later_bundle, BundleWait::quietly))
+  const bool later_here = std::filesystem::exists(assets_dir + "/" + later_bundle, error);
+  if (later_here || !bundle_still_coming(later_bundle, BundleWait::quietly))
     load_later();
   else
     later_awaited_ = true;
@@ -82,7 +83,8 @@ bool Resources::load_builtin(const std::string& assets_dir) {
 
 void Resources::load_later() {
   later_awaited_ = false;
-  if (auto b = load_bundle_file(assets_dir_ + "/" + later_bundle, later_bundle)) later_ = std::make_shared<const Bundle>(std::move(*b));
+  if (auto b = load_bundle_file(assets_dir_ + "/" + later_bundle, later_bundle))
+    later_ = std::make_shared<const Bundle>(std::move(*b));
   for (const TexturePtr& t : without_pixels_) {
     const TexturePtr found = texture_from_entry(later_, t->name);
     if (!found) continue;

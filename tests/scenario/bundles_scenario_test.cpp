@@ -1,4 +1,5 @@
-// The application and music bundles at start-up, and what happens when one is missing or damaged.
+// The application, music and later built-in bundles at start-up, and what happens when one is
+// missing or damaged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,7 +65,8 @@ TEST(BundlesScenario, MusicLevelOffKeepsTheMusicPaused) {
 
 TEST(BundlesScenario, MissingOrDamagedBundlesAreLoggedAndThePlayScreenIsBuiltAnyway) {
   struct Case { const char* bundle; bool damage; } cases[] = {
-      {"app.bndl", false}, {"app.bndl", true}, {"music.bndl", false}, {"music.bndl", true}};
+      {"app.bndl", false},   {"app.bndl", true},   {"music.bndl", false}, {"music.bndl", true},
+      {"builtin_later.bndl", false}, {"builtin_later.bndl", true}};
   for (const auto& c : cases) {
     TempFolder dir;
     const std::string assets = dir.file("assets");
