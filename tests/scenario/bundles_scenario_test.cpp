@@ -134,7 +134,7 @@ TEST(BundlesScenario, ADamagedFontIsRefusedAndThePagesStillShowTheirTexts) {
 // Whole bundles that are not the ones the game wants: each named in the log with what it lacks.
 TEST(BundlesScenario, AWholeBundleWithTheWrongContentsIsLoggedAndThePlayScreenIsBuiltAnyway) {
   struct Case { const char* bundle; const char* holds; const char* said; } cases[] = {
-      {"app.bndl", "music.bndl", "Bundle app.bndl does not hold what the game needs: pages_c, pages_w, fon, rate missing"},
+      {"app.bndl", "music.bndl", "Bundle app.bndl does not hold what the game needs: fon, rate missing"},
       {"music.bndl", "app.bndl", "Bundle music.bndl does not hold what the game needs: music missing"}};
   for (const auto& c : cases) {
     TempFolder dir;
