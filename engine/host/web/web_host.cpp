@@ -36,6 +36,8 @@ EmscriptenWebGLContextAttributes webgl2_attributes() {
   // Frames are drawn only when something changed; the canvas must keep showing (and give back to
   // a test that reads it) the last one in between, and after the game quits.
   a.preserveDrawingBuffer = EM_TRUE;
+  // The renderer needs nothing beyond WebGL 2 itself; turning every extension on takes a while.
+  a.enableExtensionsByDefault = EM_FALSE;
   return a;
 }
 
