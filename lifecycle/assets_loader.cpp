@@ -20,12 +20,10 @@ engine::MaterialPtr material_with(const char* base, engine::TexturePtr texture, 
 }  // namespace
 
 void AssetsLoader::post_load() {
-  check_entries({{"pages_c", Needed::picture},
-                 {"pages_w", Needed::picture},
-                 {"fon", Needed::picture},
-                 {"rate", Needed::picture}});
-  mat_pages = material_with("mat/menu", asset_texture("pages_c"), coloured_thumbnail_offset);
-  mat_pagesw = material_with("mat/menu", asset_texture("pages_w"), picture_queue_offset);
+  check_entries({{"fon", Needed::picture}, {"rate", Needed::picture}});
+  // The thumbnails are built-in pictures that may come after the first screen.
+  mat_pages = material_with("mat/menu", engine::resources().texture("pages_c"), coloured_thumbnail_offset);
+  mat_pagesw = material_with("mat/menu", engine::resources().texture("pages_w"), picture_queue_offset);
   mat_fon = material_with("mat/fon", asset_texture("fon"), 0);
   mat_rate = material_with("mat/menu", asset_texture("rate"), picture_queue_offset);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Loads the application bundle "app.bndl" and makes the materials of its pictures.
+// Loads the application bundle "app.bndl" and makes the materials of its pictures and of the page
+// thumbnails (built-in pictures).
 #include "engine/render/material.h"
 #include "shared_state/bundle_loader.h"
 

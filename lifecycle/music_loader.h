@@ -9,6 +9,8 @@ class MusicLoader : public BundleLoader {
   engine::AudioSource* audio_source = nullptr;
 
   std::string name() override { return "music.bndl"; }
+  // The game plays on in silence until the music is there.
+  engine::BundleWait waiting() const override { return engine::BundleWait::quietly; }
   // The music is read once the first page has been on screen a moment, and decoded beside the
   // frames (a minute
   // of music takes tens of milliseconds), so it never delays the page nor stutters its animation.

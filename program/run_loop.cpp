@@ -7,6 +7,7 @@
 #include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/render/change_counter.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 
@@ -57,6 +58,7 @@ bool run_frame(engine::Host& host, engine::Scene& scene, engine::Input& input, L
     if (!apply_host_event(e, scene, input)) quit = true;
   if (quit) return false;
   const float step = host.next_frame_step();
+  engine::resources().take_arrivals();
   scene.frame(step, input);
   // The ears are where the camera is; finished one-shots give back what they held.
   if (engine::Camera* cam = scene.main_camera()) engine::audio_output().set_listener(cam->object().world_position());

@@ -1,6 +1,8 @@
 // `dots` in a web browser: the game on the page's canvas, its data folder in the browser's
-// IndexedDB, frames called by the browser. The page (web/loader.js) has put the first screen's
-// bundles into /assets before this runs; the others arrive there while the game runs.
+// IndexedDB, frames called by the browser. The program starts while the page (web/loader.js) is
+// still fetching the first screen's bundles: the canvas and the saved files are made ready
+// meanwhile, and the game boots once the page has put those bundles into /assets
+// (dots_first_bundles_in_place). The others arrive there while the game runs.
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -48,6 +50,8 @@ struct Game {
 Game* game = nullptr;  // lives until the page goes
 // The saved files are back, or the browser has no database and they last for this visit only.
 bool storage_ready = false;
+// The first screen's bundles are in the assets folder.
+bool first_bundles_ready = false;
 
 // The page is left: save (the behaviours' quit), no more frames, the last one stays on the canvas.
 void quit_game() {
@@ -98,10 +102,10 @@ void on_lifecycle(const engine::HostEvent& e) {
   if (!program::apply_host_event(e, game->scene, engine::input())) quit_game();
 }
 
-// Boots the game once both the canvas and the saved files are ready, whichever comes last: the
-// browser answers about its storage later, or at once when it has no database to offer.
+// Boots the game once the canvas, the saved files and the first bundles are ready, whichever comes
+// last: the browser answers about its storage later, or at once when it has no database to offer.
 void start_when_ready() {
-  if (!game || !storage_ready) return;
+  if (!game || !storage_ready || !first_bundles_ready) return;
   menus::install();
   ads::install();
   lifecycle::boot(game->scene, lifecycle::BootOptions{});
@@ -154,6 +158,12 @@ int main() {
   game->host = std::move(host);
   start_when_ready();
   return 0;
+}
+
+// The page has put the first screen's bundles into the assets folder.
+DOTS_PAGE_EXPORT void dots_first_bundles_in_place() {
+  first_bundles_ready = true;
+  start_when_ready();
 }
 
 // The player tapped the page's overlay: the game goes on where it stood.

@@ -21,7 +21,7 @@ void BundleLoader::load_bundle() {
   object().scene().start_task(this, [self]() -> engine::Wait {
     BundleLoader* loader = self.get();
     if (!loader) return engine::Wait::done();
-    if (engine::bundle_still_coming(loader->name_s)) return engine::Wait::frame();
+    if (engine::bundle_still_coming(loader->name_s, loader->waiting())) return engine::Wait::frame();
     loader->finish_load();
     return engine::Wait::done();
   });

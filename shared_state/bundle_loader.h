@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/bundles/bundle.h"
+#include "engine/resources/bundle_arrival.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/behaviour.h"
 
@@ -24,6 +25,8 @@ class BundleLoader : public engine::Behaviour {
   virtual std::string name() = 0;
   // Called once the wanted bundle is held (freshly loaded or already there).
   virtual void post_load() = 0;
+  // Who waits while the bundle is still on its way: the player, unless the game can go on without it.
+  virtual engine::BundleWait waiting() const { return engine::BundleWait::on_screen; }
 
   void start() override { load_bundle(); }
   // Starts the load task.

@@ -1,21 +1,29 @@
-# cmake -DSITE=<site folder> -DWORKER=<service_worker.js> -P list_site.cmake
+# cmake -DSITE=<site folder> -DWORKER=<service_worker.js> -DPRECOMPRESS=<precompress.js> -P list_site.cmake
 cmake_minimum_required(VERSION 3.25)
 # Lists the program and the bundles with their sizes and SHA-256 digests in assets/bundles.json,
 # from which the loader checks every file it fetches and its progress bar knows the whole
 # download. The build's version is a digest over every file of the site, so that the offline
 # worker (sw.js, made here) keeps each build in a cache of its own. Last, every file that travels
-# gets a compressed copy beside it (name.gz), made again only when the file is newer.
+# gets its compressed copies beside it (name.br, name.gz), made again only when the file is newer.
 set(page_files index.html loader.js favicon.svg manifest.webmanifest icons/icon-192.png icons/icon-512.png)
 set(program_files dots.js dots.wasm)
 file(GLOB bundles RELATIVE ${SITE}/assets ${SITE}/assets/*.bndl)
-# The built-in resources and the application bundle are needed first.
-list(REMOVE_ITEM bundles builtin.bndl app.bndl)
-list(PREPEND bundles builtin.bndl app.bndl)
+# The built-in resources and the application bundle are needed before the first frame (the page
+# shown comes with them); the listing says so. After it, the pictures of the menus, then the
+# music, then the pages; the loader fetches the pages nearest the one shown first.
+set(first_bundles builtin.bndl app.bndl)
+set(soon_bundles builtin_later.bndl music.bndl)
+list(REMOVE_ITEM bundles ${first_bundles} ${soon_bundles})
+list(PREPEND bundles ${first_bundles} ${soon_bundles})
 
 function(entry_of file name out)
   file(SIZE ${file} size)
   file(SHA256 ${file} digest)
-  set(${out} "    {\"name\": \"${name}\", \"size\": ${size}, \"sha256\": \"${digest}\"}" PARENT_SCOPE)
+  set(first "")
+  if(name IN_LIST first_bundles)
+    set(first ", \"first\": true")
+  endif()
+  set(${out} "    {\"name\": \"${name}\", \"size\": ${size}, \"sha256\": \"${digest}\"${first}}" PARENT_SCOPE)
 endfunction()
 
 set(program_entries "")
@@ -60,15 +68,12 @@ set(DOTS_SITE_VERSION ${version})
 set(DOTS_SITE_FILES "[${cached}]")
 configure_file(${WORKER} ${SITE}/sw.js @ONLY)
 
-find_program(gzip gzip REQUIRED)
+find_program(node node REQUIRED)
 set(travelling ${page_files} ${program_files} sw.js assets/bundles.json)
 foreach(name IN LISTS bundles)
   list(APPEND travelling assets/${name})
 endforeach()
 # Pictures are compressed already.
 list(FILTER travelling EXCLUDE REGEX "\\.png$")
-foreach(name IN LISTS travelling)
-  if(NOT EXISTS ${SITE}/${name}.gz OR ${SITE}/${name} IS_NEWER_THAN ${SITE}/${name}.gz)
-    execute_process(COMMAND ${gzip} -9 -n -k -f ${SITE}/${name} COMMAND_ERROR_IS_FATAL ANY)
-  endif()
-endforeach()
+list(TRANSFORM travelling PREPEND ${SITE}/)
+execute_process(COMMAND ${node} ${PRECOMPRESS} ${travelling} COMMAND_ERROR_IS_FATAL ANY)

@@ -1,11 +1,13 @@
 // Starts the game on this page. assets/bundles.json lists the program (dots.js, dots.wasm) and the
 // bundles with their sizes and SHA-256 digests; every file is fetched with a time limit, retried a
-// few times, and checked against its listing before it is used. The bundles of the first screen go
-// into the program's file system under /assets before the program's main() runs, and the progress
-// bar follows them; it fades out at the first frame the game draws. The other bundles follow in
-// the background. A file that cannot be had shows one plain sentence and a button that tries
-// again. Once every bundle is there the offline worker (sw.js) is installed, which keeps this
-// build for the next visits and for playing with no network.
+// few times, and checked against its listing before it is used. The program starts as soon as it
+// is there (it makes the canvas and the saved files ready meanwhile); the game boots once the
+// bundles of the first screen are in its file system under /assets. The progress bar follows
+// them; it fades out at the first frame the game draws. The other bundles follow in the
+// background; when the player waits for one of them (a page or a menu chosen before it came), the
+// loading screen shows again until it is there. A file that cannot be had shows one plain
+// sentence and a button that tries again. Once every bundle is there the offline worker (sw.js)
+// is installed, which keeps this build for the next visits and for playing with no network.
 (function () {
   'use strict';
 
@@ -24,6 +26,8 @@
   var requestIdleLimitMs = 20000;
   var triesPerFile = 3;
   var firstRetryWaitMs = 500;
+  // A bundle the player waits for that comes within this time shows no loading screen.
+  var waitingScreenDelayMs = 250;
 
   // The page's words, in the game's languages (in the order of the game's language slots).
   var languageSlots = ['en', 'de', 'es', 'ru', 'fr'];
@@ -175,21 +179,24 @@
   }
   var pageNumber = function (name) { var m = /^page(\d+)\.bndl$/.exec(name); return m ? Number(m[1]) : null; };
 
-  // Before the first frame: the program, the built-in and application bundles and the page last
-  // shown (the first page on a first visit). Then, in the background: the music, and the other
-  // pages nearest that page first. A bundle the game asks for meanwhile goes to the front.
+  // Before the first frame: the program, the bundles the listing marks first and the page last
+  // shown (the first page on a first visit). Then, in the background: the other bundles in the
+  // listing's order, the pages nearest that page first. A bundle the game asks for meanwhile goes
+  // to the front.
   var later = [];
   var arrivals = {};  // name -> 'coming', 'wanted' (the game waits for it), or the failure
   var listing = fetchListing();
   var files = listing.then(function (list) {
     var pages = list.bundles.map(function (b) { return b.name; }).filter(function (n) { return pageNumber(n) !== null; });
     var firstPage = pages.indexOf(rememberedPage()) >= 0 ? rememberedPage() : pages[0];
-    var firstNames = ['builtin.bndl', 'app.bndl', firstPage];
+    var firstNames = list.bundles.filter(function (b) { return b.first; }).map(function (b) { return b.name; }).concat([firstPage]);
     var entries = list.program.map(function (p) { return { name: p.name, url: p.name, size: p.size, sha256: p.sha256 }; })
       .concat(list.bundles.filter(function (b) { return firstNames.indexOf(b.name) >= 0; }).map(bundleEntry));
     later = list.bundles.filter(function (b) { return firstNames.indexOf(b.name) < 0; }).map(bundleEntry);
+    // (The sort keeps the listing's order among equals.)
     var distance = function (b) { return pageNumber(b.name) === null ? -1 : Math.abs(pageNumber(b.name) - pageNumber(firstPage)); };
     later.sort(function (a, b) { return distance(a) - distance(b); });
+    later.forEach(function (b) { laterEntries[b.name] = b; });
     later.forEach(function (b) { arrivals[b.name] = 'coming'; });
 
     var total = entries.reduce(function (sum, e) { return sum + e.size; }, 0) || 1;
@@ -203,6 +210,7 @@
     });
     // Each failure is reported once, by whichever file failed first.
     Object.keys(fetched).forEach(function (name) { fetched[name].catch(failedToLoad); });
+    setTimeout(makeSoundEarly, 0);
     var bundles = entries.filter(function (e) { return e.bundle; });
     var loaded = {
       program: fetched['dots.js'],
@@ -220,6 +228,29 @@
 
   function bundleEntry(b) { return { name: b.name, url: 'assets/' + b.name, size: b.size, sha256: b.sha256, bundle: true }; }
 
+  // The bundle the player waits for, shown on the loading screen with its download.
+  var laterEntries = {};  // name -> listed entry
+  var laterReceived = {};  // name -> bytes so far
+  var awaitedByPlayer = null;
+  var waitingScreenTimer = null;
+  function awaitAsPlayer(name) {
+    if (awaitedByPlayer === name || failed) return;
+    awaitedByPlayer = name;
+    clearTimeout(waitingScreenTimer);
+    waitingScreenTimer = setTimeout(function () {
+      if (awaitedByPlayer !== name || failed) return;
+      text.textContent = pageWords.loading;
+      showProgress((laterReceived[name] || 0) / laterEntries[name].size);
+      overlay.classList.remove('done');
+    }, waitingScreenDelayMs);
+  }
+  function arrivedForPlayer(name) {
+    if (awaitedByPlayer !== name) return;
+    awaitedByPlayer = null;
+    clearTimeout(waitingScreenTimer);
+    if (!failed) overlay.classList.add('done');
+  }
+
   // The background fetches, a few side by side so that none waits long behind another.
   var backgroundFetches = 2;
   function fetchLater() {
@@ -234,9 +265,13 @@
       }
       var entry = later.shift();
       running++;
-      fetchListed(entry, function () {}).then(function (bytes) {
+      fetchListed(entry, function (n) {
+        laterReceived[entry.name] = n;
+        if (awaitedByPlayer === entry.name) showProgress(n / entry.size);
+      }).then(function (bytes) {
         Module.FS.writeFile('/assets/' + entry.name, bytes, { canOwn: true });
         delete arrivals[entry.name];
+        arrivedForPlayer(entry.name);
       }, function (e) {
         // A bundle that cannot be had: the game waits for it, behind the message, once it wants it.
         if (arrivals[entry.name] === 'wanted') failedToLoad(e);
@@ -249,11 +284,13 @@
     for (var i = 0; i < backgroundFetches; ++i) next();
   }
 
-  // The game asks while it waits for a bundle: what it wants is fetched next.
-  function bundleStillArriving(name) {
+  // The game asks while it waits for a bundle: what it wants is fetched next, and the loading
+  // screen shows while the player waits for it.
+  function bundleStillArriving(name, playerWaits) {
     if (pageNumber(name) !== null) rememberPage(name);
     var state = arrivals[name];
     if (state === undefined) return false;
+    if (playerWaits) awaitAsPlayer(name);
     if (state instanceof Error) failedToLoad(state);
     if (state === 'coming') {
       arrivals[name] = 'wanted';
@@ -270,8 +307,20 @@
 
   var soundContexts = [];
   var NativeAudioContext = window.AudioContext || window.webkitAudioContext;
+  // The browser's first sound of a visit can take a tenth of a second to make (its audio service
+  // starts): it is made while the first files download, and handed to the program when the
+  // program asks for one with no options.
+  var soundMadeEarly = null;
+  function makeSoundEarly() {
+    if (NativeAudioContext && !soundMadeEarly && !soundContexts.length) soundMadeEarly = new window.AudioContext();
+  }
   if (NativeAudioContext) {
     window.AudioContext = function (options) {
+      if (soundMadeEarly && options === undefined) {
+        var early = soundMadeEarly;
+        soundMadeEarly = null;
+        return early;
+      }
       var context = new NativeAudioContext(options);
       // A browser with no sound device may refuse to resume; the game plays on silently.
       var resume = context.resume.bind(context);
@@ -321,19 +370,20 @@
     print: function (line) { console.info(line); },
     printErr: function (line) { console.info(line); },
     instantiateWasm: function (imports, receive) {
-      files.then(function (f) { return f.wasm; })
-        .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
-        .then(function (made) { receive(made.instance, made.module); }, failedToLoad);
+      compiledProgram.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+      }).catch(failedToLoad);
       return {};
     },
-    preRun: [function () {
-      Module.addRunDependency('bundles');
+    // Called just before main(); the game boots once the first bundles are in place.
+    onRuntimeInitialized: function () {
+      Module.FS.mkdir('/assets');
       files.then(function (f) { return f.bundles; }).then(function (bundles) {
-        Module.FS.mkdir('/assets');
         bundles.forEach(function (b) { Module.FS.writeFile('/assets/' + b.name, b.bytes, { canOwn: true }); });
-        Module.removeRunDependency('bundles');
+        timings.bundlesInPlace = performance.now();
+        Module._dots_first_bundles_in_place();
       }, failedToLoad);
-    }],
+    },
     onFramePresented: function (frames) {
       timings.presentedFrames = frames;
       if (frames !== 1) return;
@@ -356,6 +406,15 @@
       fail(pageWords.stopped, 'the game stopped: ' + what);
     }
   };
+
+  // The program's code is compiled as soon as it has arrived whole, while its script still comes.
+  var compiledProgram = files.then(function (f) { return f.wasm; }).then(function (bytes) {
+    return WebAssembly.compile(bytes).then(function (module) {
+      timings.programCompiled = performance.now();
+      return module;
+    });
+  });
+  compiledProgram.catch(function () {});  // reported by instantiateWasm, once the script asks
 
   // The program itself, once it has arrived whole.
   files.then(function (f) { return f.program; }).then(function (bytes) {

@@ -2,8 +2,8 @@
 //   node web/serve.js [FOLDER] [PORT]      (defaults: build-web/site, 8000; port 0 picks a free one)
 // The tests start it the same way, through serve(). Files are sent as they are on disk, with the
 // types browsers insist on (the program's .wasm must be application/wasm to compile while it loads);
-// a browser that takes gzip gets the compressed copy made by the build (name.gz), as any static
-// host that serves precompressed files would send it.
+// a browser that takes brotli or gzip gets the compressed copy made by the build (name.br, else
+// name.gz), as any static host that serves precompressed files would send it.
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -19,8 +19,12 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-function acceptsGzip(request) {
-  return /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+// The build's compressed copies, the smaller first, each sent only to a browser that takes it.
+const encodings = [{ name: 'br', suffix: '.br' }, { name: 'gzip', suffix: '.gz' }];
+
+function accepted(request) {
+  const header = request.headers['accept-encoding'] || '';
+  return encodings.filter((e) => new RegExp(`\\b${e.name}\\b`).test(header));
 }
 
 function serve(folder, port = 0) {
@@ -39,9 +43,9 @@ function serve(folder, port = 0) {
       response.writeHead(403).end();
       return;
     }
-    const send = (sent, stat, compressed) => {
+    const send = (sent, stat, encoding) => {
       // A browser that holds this very file already gets a short answer (as from any static host).
-      const tag = `"${stat.size}-${Math.floor(stat.mtimeMs)}${compressed ? '-gz' : ''}"`;
+      const tag = `"${stat.size}-${Math.floor(stat.mtimeMs)}${encoding ? '-' + encoding.name : ''}"`;
       if (request.headers['if-none-match'] === tag) {
         response.writeHead(304, { 'ETag': tag, 'Cache-Control': 'no-cache', 'Vary': 'Accept-Encoding' }).end();
         return;
@@ -52,7 +56,7 @@ function serve(folder, port = 0) {
         'Content-Length': stat.size,
         'Cache-Control': 'no-cache',
         'Vary': 'Accept-Encoding',
-        ...(compressed ? { 'Content-Encoding': 'gzip' } : {}),
+        ...(encoding ? { 'Content-Encoding': encoding.name } : {}),
       });
       if (request.method === 'HEAD') response.end();
       else fs.createReadStream(sent).pipe(response);
@@ -62,14 +66,19 @@ function serve(folder, port = 0) {
         response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
         return;
       }
-      if (!acceptsGzip(request)) {
-        send(file, stat, false);
-        return;
-      }
-      fs.stat(file + '.gz', (gzError, gzStat) => {
-        if (gzError || !gzStat.isFile() || gzStat.mtimeMs < stat.mtimeMs) send(file, stat, false);
-        else send(file + '.gz', gzStat, true);
-      });
+      // The first accepted copy that is there and not older than its file.
+      const tryCopies = (left) => {
+        if (!left.length) {
+          send(file, stat, null);
+          return;
+        }
+        const [encoding, ...rest] = left;
+        fs.stat(file + encoding.suffix, (copyError, copyStat) => {
+          if (copyError || !copyStat.isFile() || copyStat.mtimeMs < stat.mtimeMs) tryCopies(rest);
+          else send(file + encoding.suffix, copyStat, encoding);
+        });
+      };
+      tryCopies(accepted(request));
     });
   });
   return new Promise((resolve, reject) => {

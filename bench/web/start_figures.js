@@ -1,9 +1,11 @@
 // Whole-page start-up figures of the browser build, in Debian's Chromium on 127.0.0.1, each the
 // median of RUNS fresh visits: the bytes sent before the first frame, the first frame after
 // navigation, the bytes the server sends for a second visit (the offline worker then serves the
-// page), and the first frame at a throttled connection.
+// page), and the first frame at a throttled connection; and the whole site as a browser that takes
+// brotli, or only gzip, downloads it (the compressed copies where the build made them).
 //   node bench/web/start_figures.js [build-web] [runs]      (needs playwright-core in tests/web)
 'use strict';
+const fs = require('fs');
 const path = require('path');
 const repo = path.resolve(__dirname, '../..');
 const { chromium } = require(path.join(repo, 'tests/web/node_modules/playwright-core'));
@@ -30,6 +32,21 @@ function countBytes(server) {
     s.on('close', () => { closed += s.bytesWritten; sockets.delete(s); });
   });
   return () => closed + [...sockets].reduce((sum, s) => sum + s.bytesWritten, 0);
+}
+
+// Every file of the site, each counted as sent with `suffix` (its compressed copy) where there is one.
+function siteBytes(suffix) {
+  const copies = /\.(br|gz)$/;
+  let total = 0;
+  const walk = (folder) => {
+    for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
+      const file = path.join(folder, entry.name);
+      if (entry.isDirectory()) walk(file);
+      else if (!copies.test(entry.name)) total += fs.statSync(fs.existsSync(file + suffix) ? file + suffix : file).size;
+    }
+  };
+  walk(site);
+  return total;
 }
 
 async function firstFrame(page) {
@@ -83,6 +100,7 @@ async function visit(browser, url, sent, throttle) {
     console.log(`second visit, first frame:           ${median(plain.map((r) => r.second.ms)).toFixed(0)} ms`);
     console.log(`at ${throttledBitsPerSecond / 1e6} Mbit/s, first frame:        ${(median(throttled.map((r) => r.first.ms)) / 1000).toFixed(1)} s`);
     console.log(`at ${throttledBitsPerSecond / 1e6} Mbit/s, bytes before it:    ${mb(median(throttled.map((r) => r.first.bytes)))}`);
+    console.log(`the whole site, brotli / gzip / raw:  ${mb(siteBytes('.br'))} / ${mb(siteBytes('.gz'))} / ${mb(siteBytes(''))}`);
   } finally {
     await browser.close();
     server.close();

@@ -2,16 +2,16 @@
 
 namespace engine {
 namespace {
-std::function<bool(const std::string&)>& arrival() {
-  static std::function<bool(const std::string&)> still_coming;
+std::function<bool(const std::string&, BundleWait)>& arrival() {
+  static std::function<bool(const std::string&, BundleWait)> still_coming;
   return still_coming;
 }
 }  // namespace
 
-void set_bundle_arrival(std::function<bool(const std::string& name)> still_coming) {
+void set_bundle_arrival(std::function<bool(const std::string& name, BundleWait wait)> still_coming) {
   arrival() = std::move(still_coming);
 }
 
-bool bundle_still_coming(const std::string& name) { return arrival() && arrival()(name); }
+bool bundle_still_coming(const std::string& name, BundleWait wait) { return arrival() && arrival()(name, wait); }
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #include "engine/resources/resources.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/assets/image_decode.h"
 #include "engine/assets/mesh_file.h"
 #include "engine/assets/texture_file.h"
 #include "engine/core/log.h"
+#include "engine/render/change_counter.h"
+#include "engine/resources/bundle_arrival.h"
 #include "engine/resources/material_file.h"
 
 namespace engine {
@@ -68,10 +71,42 @@ AudioClipPtr sound_from_entry(const Bundle::Entry* e) {
 
 bool Resources::load_builtin(const std::string& assets_dir) {
   clear();
+  assets_dir_ = assets_dir;
+  std::error_code error;
+  const bool later_here = std::filesystem::exists(assets_dir + "/" + later_bundle, error);
+  if (later_here || !bundle_still_coming(later_bundle, BundleWait::quietly))
+    load_later();
+  else
+    later_awaited_ = true;
   auto b = load_bundle_file(assets_dir + "/" + builtin_bundle, builtin_bundle);
   if (!b) return false;
   builtin_ = std::make_shared<const Bundle>(std::move(*b));
   return true;
+}
+
+void Resources::load_later() {
+  later_awaited_ = false;
+  if (auto b = load_bundle_file(assets_dir_ + "/" + later_bundle, later_bundle))
+    later_ = std::make_shared<const Bundle>(std::move(*b));
+  for (const TexturePtr& t : without_pixels_) {
+    const TexturePtr found = texture_from_entry(later_, t->name);
+    if (!found) continue;
+    t->encoded = found->encoded;
+    ++t->version;
+  }
+  if (!without_pixels_.empty()) mark_visual_change();
+  without_pixels_.clear();
+}
+
+void Resources::take_arrivals() {
+  std::error_code error;
+  if (later_awaited_ && std::filesystem::exists(assets_dir_ + "/" + later_bundle, error)) load_later();
+}
+
+bool Resources::later_pictures_coming() {
+  take_arrivals();
+  if (later_awaited_ && !bundle_still_coming(later_bundle, BundleWait::on_screen)) load_later();
+  return later_awaited_;
 }
 
 void Resources::set_builtin(Bundle bundle) {
@@ -81,6 +116,9 @@ void Resources::set_builtin(Bundle bundle) {
 
 void Resources::clear() {
   builtin_.reset();
+  later_.reset();
+  later_awaited_ = false;
+  without_pixels_.clear();
   meshes_.clear();
   textures_.clear();
   materials_.clear();
@@ -88,7 +126,12 @@ void Resources::clear() {
   fonts_.clear();
 }
 
-const Bundle::Entry* Resources::entry(std::string_view path) const { return builtin_ ? builtin_->find(path) : nullptr; }
+const Bundle::Entry* Resources::builtin_entry(std::string_view path) const { return builtin_ ? builtin_->find(path) : nullptr; }
+
+const Bundle::Entry* Resources::entry(std::string_view path) const {
+  const Bundle::Entry* e = builtin_entry(path);
+  return e || !later_ ? e : later_->find(path);
+}
 
 MeshPtr Resources::mesh(std::string_view path) {
   if (auto it = meshes_.find(path); it != meshes_.end()) return it->second;
@@ -99,7 +142,12 @@ MeshPtr Resources::mesh(std::string_view path) {
 
 TexturePtr Resources::texture(std::string_view path) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second;
-  TexturePtr t = texture_from_entry(builtin_, path);
+  TexturePtr t = texture_from_entry(builtin_entry(path) ? builtin_ : later_, path);
+  if (!t && later_awaited_) {
+    t = std::make_shared<Texture>();
+    t->name = std::string(path);
+    without_pixels_.push_back(t);
+  }
   textures_.emplace(std::string(path), t);
   return t;
 }

@@ -2,11 +2,18 @@
 // Built-in resources by path ("menu.pak/menub", "mat/menu", "interface.pak/banka-white", ...), read
 // from the bundle "builtin.bndl" beside the program, decoded on first use and shared afterwards.
 // A missing resource, or one of another kind, is absent (null), never an error.
+//
+// The pictures the first screen does not show lie in a second bundle, "builtin_later.bndl" (which
+// pictures go there is said by the art's table, assets/art/images.txt). Where every bundle is
+// there from the start it is read with the first one. A host that fetches bundles while the game
+// runs (the browser's) starts the game before it: a texture asked for meanwhile is handed out at
+// once without pixels, and gets them (a new version) in the frame the bundle has arrived.
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/bundles/bundle.h"
@@ -27,11 +34,22 @@ TexturePtr texture_from_entry(const std::shared_ptr<const Bundle>& bundle, std::
 
 class Resources {
  public:
+  // The file name of the bundle of later pictures.
+  static constexpr const char* later_bundle = "builtin_later.bndl";
+
   // Reads `<assets_dir>/builtin.bndl`; false (logged) when it is missing or damaged: every lookup
-  // then finds nothing.
+  // then finds nothing. The later pictures are read too, or awaited when the host says they are on
+  // their way; missing or damaged, they are logged and absent.
   bool load_builtin(const std::string& assets_dir);
   void set_builtin(Bundle bundle);
   void clear();
+
+  // Once a frame: takes the later pictures when they have arrived, and gives their pixels to the
+  // textures handed out before. Does nothing when nothing is awaited.
+  void take_arrivals();
+  // True while the later pictures are still on their way (after take_arrivals()); also tells the
+  // host that the player waits for them now.
+  bool later_pictures_coming();
 
   const Bundle::Entry* entry(std::string_view path) const;
   MeshPtr mesh(std::string_view path);
@@ -44,7 +62,14 @@ class Resources {
   FontPtr font(std::string_view path);
 
  private:
+  void load_later();
+  const Bundle::Entry* builtin_entry(std::string_view path) const;
+
   std::shared_ptr<const Bundle> builtin_;
+  std::shared_ptr<const Bundle> later_;
+  std::string assets_dir_;
+  bool later_awaited_ = false;            // the host is still fetching the later bundle
+  std::vector<TexturePtr> without_pixels_;  // handed out while it was awaited
   std::map<std::string, MeshPtr, std::less<>> meshes_;
   std::map<std::string, TexturePtr, std::less<>> textures_;
   std::map<std::string, MaterialPtr, std::less<>> materials_;

@@ -173,8 +173,8 @@ TEST(BundleChecksum, IsTheCastagnoliCrc) {
   EXPECT_EQ(crc32c(nullptr, 0), 0u);
 }
 
-// The processor's CRC instruction, where it is used, takes eight bytes at a time: every length and
-// start, short runs and long ones, gives the byte-by-byte table's answer.
+// The processor's CRC instruction, where it is used, and the tables elsewhere both take eight bytes
+// at a time: every length and start, short runs and long ones, gives the same answer.
 TEST(BundleChecksum, AgreesWithTheByteTableAtEveryLengthAndAlignment) {
   const ReflectedCrc32 table(0x82F63B78u);
   std::vector<std::uint8_t> bytes(4099);

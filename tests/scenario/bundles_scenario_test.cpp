@@ -1,4 +1,5 @@
-// The application and music bundles at start-up, and what happens when one is missing or damaged.
+// The application, music and later built-in bundles at start-up, and what happens when one is
+// missing or damaged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,7 +65,8 @@ TEST(BundlesScenario, MusicLevelOffKeepsTheMusicPaused) {
 
 TEST(BundlesScenario, MissingOrDamagedBundlesAreLoggedAndThePlayScreenIsBuiltAnyway) {
   struct Case { const char* bundle; bool damage; } cases[] = {
-      {"app.bndl", false}, {"app.bndl", true}, {"music.bndl", false}, {"music.bndl", true}};
+      {"app.bndl", false},   {"app.bndl", true},   {"music.bndl", false}, {"music.bndl", true},
+      {"builtin_later.bndl", false}, {"builtin_later.bndl", true}};
   for (const auto& c : cases) {
     TempFolder dir;
     const std::string assets = dir.file("assets");
@@ -132,7 +134,7 @@ TEST(BundlesScenario, ADamagedFontIsRefusedAndThePagesStillShowTheirTexts) {
 // Whole bundles that are not the ones the game wants: each named in the log with what it lacks.
 TEST(BundlesScenario, AWholeBundleWithTheWrongContentsIsLoggedAndThePlayScreenIsBuiltAnyway) {
   struct Case { const char* bundle; const char* holds; const char* said; } cases[] = {
-      {"app.bndl", "music.bndl", "Bundle app.bndl does not hold what the game needs: pages_c, pages_w, fon, rate missing"},
+      {"app.bndl", "music.bndl", "Bundle app.bndl does not hold what the game needs: fon, rate missing"},
       {"music.bndl", "app.bndl", "Bundle music.bndl does not hold what the game needs: music missing"}};
   for (const auto& c : cases) {
     TempFolder dir;

@@ -1,5 +1,7 @@
 // The browser build in Debian's Chromium, headless: the page loads and draws its first screen before
-// the other bundles have arrived, checks every file it fetches and says so plainly when one fails,
+// the other bundles have arrived (a menu opened before its pictures waits on the loading screen),
+// the server sends the build's brotli or gzip copies, the page checks every file it fetches and
+// says so plainly when one fails,
 // keeps playing offline from its own cache once visited, can be installed, follows the window,
 // keeps its saves in IndexedDB through reloads and a killed browser, starts and plays without a
 // database (its saves then last for the visit), shows a "tap to play again" overlay on the Back key,
@@ -16,7 +18,9 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const http = require('http');
 const { spawn } = require('child_process');
+const zlib = require('zlib');
 
 const repo = path.resolve(__dirname, '../..');
 const webBuild = path.resolve(process.env.DOTS_WEB_BUILD || path.join(repo, 'build-web'));
@@ -331,14 +335,15 @@ function bundleInPlace(page, name) {
   return page.evaluate((n) => Module.FS.analyzePath(`/assets/${n}`).exists, name);
 }
 
-test('the first frame comes before the music and the other pages, which follow in the background',
+test('the first frame comes before the menus\' pictures, the music and the other pages, which follow in the background',
      { timeout: 2 * TIMEOUT }, async () => {
   const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
-  const release = await holdRequests(context, /\/assets\/(music|page02)\.bndl$/);
+  const release = await holdRequests(context, /\/assets\/(builtin_later|music|page02)\.bndl$/);
   const { page } = await openGame(context);
   await assertDrawn(page, 'the first frame');
   assert.deepEqual([await bundleInPlace(page, 'page01.bndl'), await bundleInPlace(page, 'page02.bndl'),
-                    await bundleInPlace(page, 'music.bndl')], [true, false, false]);
+                    await bundleInPlace(page, 'music.bndl'), await bundleInPlace(page, 'builtin_later.bndl')],
+                   [true, false, false, false]);
   release();
   await page.waitForFunction(() => window.dotsTimings.allBundlesArrived, null, { timeout: TIMEOUT });
   const listing = JSON.parse(fs.readFileSync(path.join(site, 'assets/bundles.json'), 'utf8'));
@@ -363,6 +368,35 @@ test('a page chosen before its bundle has arrived waits for it and then appears'
   assert.ok(firstPageDot, 'page 1 had its dots');
   await assertDrawn(page, 'page 3');
   assert.ok(!log.some((line) => line.includes('stays empty')));
+  await context.close();
+});
+
+function menuObjects(scene, menu) {
+  return scene.objects.filter((o) => o.path.startsWith(`app/menu/${menu}`));
+}
+
+test('a menu opened before its pictures have arrived waits on the loading screen and then opens whole',
+     { timeout: 2 * TIMEOUT }, async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const release = await holdRequests(context, '**/assets/builtin_later.bndl');
+  const { page, problems } = await openGame(context);
+  await page.waitForTimeout(700);  // the corner buttons have come in
+  const corner = await objectOnPage(page, 'pages-button');
+  await page.mouse.click(corner.x, corner.y);
+  await waitForGameFrames(page, 30);
+  assert.deepEqual(menuObjects(JSON.parse(await hook(page, 'dots_debug_scene')), 'PagesMenu'), [],
+                   'no menu without its pictures');
+  await page.waitForFunction(() => !document.getElementById('loading').classList.contains('done'), null, { timeout: TIMEOUT });
+  assert.equal(await page.locator('#loading-text').textContent(), 'Getting the pictures ready\u2026');
+  await shoot(page, 'menu-waiting');
+  release();
+  await page.waitForFunction(() => document.getElementById('loading').classList.contains('done'), null, { timeout: TIMEOUT });
+  await page.waitForFunction(() => JSON.parse(Module.ccall('dots_debug_scene', 'string', [], []))
+    .objects.some((o) => o.path.startsWith('app/menu/PagesMenu')), null, { timeout: TIMEOUT });
+  await page.waitForTimeout(700);  // the menu has finished opening
+  await assertDrawn(page, 'the pages menu');
+  await shoot(page, 'menu-arrived');
+  assert.deepEqual(problems, []);
   await context.close();
 });
 
@@ -456,6 +490,36 @@ async function waitForOfflineWorker(page) {
 function cacheNames(page) {
   return page.evaluate(() => caches.keys());
 }
+
+// What Chromium and Firefox send on this machine and on secure pages, what they send to other
+// plain-http hosts, and a client that takes nothing compressed.
+const acceptEncodingCases = [
+  { accept: 'gzip, deflate, br, zstd', sent: 'br', decode: (b) => zlib.brotliDecompressSync(b) },
+  { accept: 'gzip, deflate', sent: 'gzip', decode: (b) => zlib.gunzipSync(b) },
+  { accept: '', sent: undefined, decode: (b) => b },
+];
+
+function fetchRaw(target, acceptEncoding) {
+  return new Promise((resolve, reject) => {
+    http.get(target, { headers: { 'Accept-Encoding': acceptEncoding } }, (response) => {
+      const pieces = [];
+      response.on('data', (p) => pieces.push(p));
+      response.on('end', () => resolve({ headers: response.headers, body: Buffer.concat(pieces) }));
+    }).on('error', reject);
+  });
+}
+
+test('the server sends brotli to browsers that take it, gzip to the others, and every copy is the file',
+     { timeout: TIMEOUT }, async () => {
+  for (const name of ['index.html', 'dots.wasm', 'assets/builtin.bndl', 'assets/page01.bndl']) {
+    const original = fs.readFileSync(path.join(site, name));
+    for (const c of acceptEncodingCases) {
+      const { headers, body } = await fetchRaw(url + name, c.accept);
+      assert.equal(headers['content-encoding'], c.sent, `${name} for "${c.accept}"`);
+      assert.ok(c.decode(body).equals(original), `${name} for "${c.accept}" is the file`);
+    }
+  }
+});
 
 test('the game can be installed: the manifest parses, its icons exist and the offline worker is active',
      { timeout: 2 * TIMEOUT }, async () => {

@@ -1,6 +1,7 @@
 #pragma once
-// The application bundle's "pages_c" image, 2048 x 2048: the 25 page thumbnails, 5 x 5 cells of
-// 409 x 361 texels above a strip of 243 at the bottom edge. The pages are placed out of order.
+// The built-in "pages_c" image (one of the pictures that come after the first screen), 2048 x 2048:
+// the 25 page thumbnails, 5 x 5 cells of 409 x 361 texels above a strip of 243 at the bottom edge.
+// The pages are placed out of order.
 #include "toolkit/atlas/atlas_rect.h"
 
 namespace thumbnail_grid {

@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/null_audio_backend.h"
@@ -38,10 +39,17 @@ class OpenAlBackend final : public AudioBackend {
   void stop_voice(VoiceId voice) override;
   bool voice_playing(VoiceId voice) const override;
   void release_voice(VoiceId voice) override;
-  void set_listener(Vec3 position) override { alListener3f(AL_POSITION, position.x, position.y, -position.z); }
+  // Told every frame; the browser's OpenAL then recomputes every source's place, so only a move
+  // is passed on.
+  void set_listener(Vec3 position) override {
+    if (listener_ && *listener_ == position) return;
+    listener_ = position;
+    alListener3f(AL_POSITION, position.x, position.y, -position.z);
+  }
   void update(float seconds) override;
 
  private:
+  std::optional<Vec3> listener_;  // where the listener was put last
   // An AL source and the clip it holds (so the clip's buffer outlives its use).
   struct Playing {
     ALuint source = 0;

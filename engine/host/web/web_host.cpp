@@ -36,6 +36,8 @@ EmscriptenWebGLContextAttributes webgl2_attributes() {
   // Frames are drawn only when something changed; the canvas must keep showing (and give back to
   // a test that reads it) the last one in between, and after the game quits.
   a.preserveDrawingBuffer = EM_TRUE;
+  // The renderer needs nothing beyond WebGL 2 itself; turning every extension on takes a while.
+  a.enableExtensionsByDefault = EM_FALSE;
   return a;
 }
 
@@ -43,6 +45,8 @@ EmscriptenWebGLContextAttributes webgl2_attributes() {
 
 std::unique_ptr<WebHost> WebHost::create(std::string& error) {
   std::unique_ptr<WebHost> host(new WebHost);
+  // The canvas has its size before its context is made: the drawing buffer is made once.
+  host->measure();
   const EmscriptenWebGLContextAttributes attributes = webgl2_attributes();
   host->context_ = emscripten_webgl_create_context(canvas_selector, &attributes);
   if (host->context_ <= 0) {
@@ -55,7 +59,6 @@ std::unique_ptr<WebHost> WebHost::create(std::string& error) {
     error = "the WebGL 2 renderer did not start: " + host->renderer_->error();
     return nullptr;
   }
-  host->measure();
   host->events_ = std::make_unique<WebEvents>(canvas_selector, host->space_);
   WebHost* self = host.get();
   host->page_ = std::make_unique<PageLifecycle>([self](PageLifecycle::Change c) { self->page_changed(c); });

@@ -47,8 +47,8 @@ EM_JS(void, tell_page_stepped_back_js, (int language_slot), {
   if (Module["onSteppedBack"]) Module["onSteppedBack"](language_slot);
 });
 
-EM_JS(int, bundle_still_arriving_js, (const char* name), {
-  return Module["bundleStillArriving"] && Module["bundleStillArriving"](UTF8ToString(name)) ? 1 : 0;
+EM_JS(int, bundle_still_arriving_js, (const char* name, int player_waits), {
+  return Module["bundleStillArriving"] && Module["bundleStillArriving"](UTF8ToString(name), player_waits !== 0) ? 1 : 0;
 });
 
 // A new tab that gets no handle back to the game's page.
@@ -100,7 +100,9 @@ void open_link_in_new_tab(const std::string& url) { open_link_js(url.c_str()); }
 
 void tell_page_failure(const std::string& message) { tell_page_failure_js(message.c_str()); }
 void tell_page_stepped_back(int language_slot) { tell_page_stepped_back_js(language_slot); }
-bool bundle_still_arriving(const std::string& name) { return bundle_still_arriving_js(name.c_str()) != 0; }
+bool bundle_still_arriving(const std::string& name, BundleWait wait) {
+  return bundle_still_arriving_js(name.c_str(), wait == BundleWait::on_screen ? 1 : 0) != 0;
+}
 
 PageLifecycle::PageLifecycle(std::function<void(Change)> on_change) : on_change_(std::move(on_change)) {
   if (page_listener) stop_listening_to_page_js();

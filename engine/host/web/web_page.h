@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/resources/bundle_arrival.h"
+
 namespace engine::web {
 
 struct CanvasRect {
@@ -24,8 +26,9 @@ void tell_page_failure(const std::string& message);
 // its "tap to play again" overlay, worded for the game's language slot, until the player taps it;
 // then it calls the exported dots_play_again().
 void tell_page_stepped_back(int language_slot);
-// Whether the page's loader is still fetching the bundle file `name` (it then fetches it next).
-bool bundle_still_arriving(const std::string& name);
+// Whether the page's loader is still fetching the bundle file `name` (it then fetches it next);
+// when the player waits for it, the page shows its loading screen until it is there.
+bool bundle_still_arriving(const std::string& name, BundleWait wait);
 // Opens `url` in a new tab that has no access back to the game's page.
 void open_link_in_new_tab(const std::string& url);
 
