@@ -1,0 +1,42 @@
+#pragma once
+// Paints the scene's frames into a window. Each frame redraws only the rectangles that changed
+// (FrameDamage) into the kept picture, which is then copied to the window whole. Drawn in full
+// every frame, straight into the window, when asked to (a check that both give the same pixels,
+// or a driver that draws wrong with scissors) or when the GPU gives no framebuffer to keep the
+// picture in.
+#include <cstdint>
+#include <vector>
+
+#include "engine/host/gles/gles_renderer.h"
+#include "engine/host/gles/kept_picture.h"
+#include "engine/render/frame_damage.h"
+
+namespace engine::gles {
+
+class FramePainter {
+ public:
+  FramePainter(Renderer& renderer, bool full_redraw) : renderer_(renderer), full_redraw_(full_redraw) {}
+
+  // Draws `frame` into the window's back buffer; false when the window shows it already and there
+  // is nothing to swap.
+  bool paint(const RenderFrame& frame, int width, int height);
+  // The window has lost what it showed (uncovered, restored): the next paint shows it again.
+  void window_lost() { shown_ = false; }
+  // What paint would show for `frame`: RGBA rows, bottom row first. Leaves the window's framebuffer
+  // bound and nothing to swap until the next paint.
+  std::vector<std::uint8_t> pixels(const RenderFrame& frame, int width, int height);
+  bool redraws_in_full() const { return full_redraw_; }
+
+ private:
+  // Brings the kept picture up to `frame`; false (from now on drawing in full) without one.
+  // `changed`: anything was redrawn.
+  bool keep(const RenderFrame& frame, int width, int height, bool& changed);
+
+  Renderer& renderer_;
+  bool full_redraw_;
+  bool shown_ = false;  // the window shows the kept picture as it is
+  KeptPicture kept_;
+  FrameDamage damage_;
+};
+
+}  // namespace engine::gles
