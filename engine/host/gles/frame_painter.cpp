@@ -5,14 +5,14 @@
 namespace engine::gles {
 
 bool FramePainter::keep(const RenderFrame& frame, int width, int height, bool& changed) {
-  if (full_redraw_) return false;
+  if (direct_) return false;
   bool fresh = false;
   if (!kept_.bind(width, height, fresh)) {
     log_line("renderer: no framebuffer to keep the picture in; every frame is drawn in full");
-    full_redraw_ = true;
+    direct_ = true;
     return false;
   }
-  if (fresh) damage_.forget();
+  if (fresh || full_redraw_) damage_.forget();
   const std::vector<ScreenRect>& rects = damage_.update(frame, width, height);
   changed = !rects.empty();
   if (changed) renderer_.draw_regions(frame, width, height, rects, damage_.item_bounds());

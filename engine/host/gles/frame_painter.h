@@ -1,9 +1,11 @@
 #pragma once
 // Paints the scene's frames into a window. Each frame redraws only the rectangles that changed
-// (FrameDamage) into the kept picture, which is then copied to the window whole. Drawn in full
-// every frame, straight into the window, when asked to (a check that both give the same pixels,
-// or a driver that draws wrong with scissors) or when the GPU gives no framebuffer to keep the
-// picture in.
+// (FrameDamage) into the kept picture, which is then copied to the window whole. Asked to redraw
+// in full, every frame redraws the whole kept picture: the same pixels with more work, which is
+// what shows that only redrawing what changed loses nothing (the window's own framebuffer may
+// round a texel differently from a framebuffer of ours, so both ways draw into the same kind).
+// When the GPU gives no framebuffer to keep the picture in, every frame is drawn in full straight
+// into the window.
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +27,6 @@ class FramePainter {
   // What paint would show for `frame`: RGBA rows, bottom row first. Leaves the window's framebuffer
   // bound and nothing to swap until the next paint.
   std::vector<std::uint8_t> pixels(const RenderFrame& frame, int width, int height);
-  bool redraws_in_full() const { return full_redraw_; }
 
  private:
   // Brings the kept picture up to `frame`; false (from now on drawing in full) without one.
@@ -34,6 +35,7 @@ class FramePainter {
 
   Renderer& renderer_;
   bool full_redraw_;
+  bool direct_ = false;  // no kept picture: each frame drawn whole into the window
   bool shown_ = false;  // the window shows the kept picture as it is
   KeptPicture kept_;
   FrameDamage damage_;
