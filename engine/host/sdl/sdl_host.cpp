@@ -18,8 +18,13 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::str
     error = "the GL ES renderer did not start: " + host->renderer_->error();
     return nullptr;
   }
-  host->painter_ = std::make_unique<gles::FramePainter>(*host->renderer_, options.full_redraw);
-  if (options.full_redraw) log_line("desktop: every frame is drawn in full");
+  host->copy_ = SubBufferCopy::probe(host->window_->handle());
+  using gles::PictureKeeping;
+  host->painter_ = std::make_unique<gles::FramePainter>(
+      *host->renderer_, options.full_redraw,
+      host->copy_ ? PictureKeeping::window_back_buffer : PictureKeeping::own_framebuffer);
+  log_line(std::string("desktop: ") + (options.full_redraw ? "every frame is drawn in full" : "frames redraw what changed") +
+           (host->copy_ ? ", shown by copying from the back buffer" : ", shown by swapping buffers"));
   host->pictures_ = std::make_unique<gles::OffscreenPictures>(*host->renderer_);
   set_picture_output(host->pictures_.get());
   host->fixed_step_ = options.fixed_step;
@@ -119,7 +124,12 @@ void SdlHost::present(Scene& scene) {
   if (redraw_) painter_->window_lost();
   redraw_ = false;
   build_scene_frame(scene, w, h, list_, frame_);
-  if (painter_->paint(frame_, w, h)) window_->swap();
+  const std::vector<ScreenRect>& shown = painter_->paint(frame_, w, h);
+  if (copy_) {
+    copy_->show(shown);
+  } else if (!shown.empty()) {
+    window_->swap();
+  }
   presented_version_ = visual_version();
   presented_width_ = w;
   presented_height_ = h;

@@ -12,6 +12,7 @@
 #include "engine/host/host.h"
 #include "engine/host/sdl/sdl_events.h"
 #include "engine/host/sdl/sdl_window.h"
+#include "engine/host/sdl/sub_buffer_copy.h"
 #include "engine/render/draw_list.h"
 
 namespace engine::sdl {
@@ -50,6 +51,7 @@ class SdlHost : public Host {
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<gles::Renderer> renderer_;
+  std::unique_ptr<SubBufferCopy> copy_;  // null: frames are shown by swapping buffers
   std::unique_ptr<gles::FramePainter> painter_;
   std::unique_ptr<gles::OffscreenPictures> pictures_;  // the game's picture output while the window lasts
   EventTranslator events_;
