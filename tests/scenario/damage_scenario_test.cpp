@@ -1,9 +1,16 @@
 // Redrawing only what changed shows exactly what redrawing everything shows: the real program plays
-// one script twice in a window (SDL's offscreen driver when there is no display), once as it
-// always draws and once with --full-redraw, and the screenshots taken at each stage of the script
-// are the same to the last pixel. Each stage is a run of its own that stops there (--frames).
+// one script twice in a window, once as it always draws and once with --full-redraw, and the
+// screenshots taken at each stage of the script are the same to the last pixel. Each stage is a
+// run of its own that stops there (--frames). The window is one of SDL's offscreen driver (the
+// picture kept in a framebuffer of the game's) and, when Xvfb is installed, one on a virtual X
+// display (the picture kept in the window's back buffer, changed parts copied to the screen).
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "tests/support/png_reader.h"
@@ -64,11 +71,9 @@ render_test::Png screenshot(const TempFolder& dir, long frames, bool full_redraw
   return render_test::read_png(shot);
 }
 
-class DamageRedraws : public ::testing::TestWithParam<std::size_t> {};
-
-TEST_P(DamageRedraws, ShowTheSamePixelsAsFullRedraws) {
+void compare_stage(std::size_t stage) {
   std::string script;
-  for (std::size_t i = 0; i <= GetParam(); ++i) script += stages()[i].script;
+  for (std::size_t i = 0; i <= stage; ++i) script += stages()[i].script;
   TempFolder dir;
   testing_support::write_text(dir.file("script.txt"), script);
   const long frames = frames_in(script);
@@ -84,7 +89,59 @@ TEST_P(DamageRedraws, ShowTheSamePixelsAsFullRedraws) {
                            << " after frame " << frames;
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, DamageRedraws, ::testing::Range<std::size_t>(0, stages().size()),
-                         [](const auto& info) { return std::string(stages()[info.param].name); });
+class DamageRedraws : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(DamageRedraws, ShowTheSamePixelsAsFullRedraws) {
+  // No display: SDL's offscreen driver.
+  const char* display = std::getenv("DISPLAY");
+  const std::string kept = display ? display : "";
+  unsetenv("DISPLAY");
+  compare_stage(GetParam());
+  if (!kept.empty()) setenv("DISPLAY", kept.c_str(), 1);
+}
+
+// A virtual X display of its own for the test's runs, if Xvfb is there.
+class VirtualDisplay : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  static void SetUpTestSuite() {
+    if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) return;
+    // The server picks a free display number and writes it down the pipe once it listens.
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    const std::string fd = std::to_string(ends[1]);
+    std::vector<const char*> argv{"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                                  nullptr};
+    const bool started =
+        posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char* const*>(argv.data()), environ) == 0;
+    close(ends[1]);
+    char number[16] = {};
+    if (started && read(ends[0], number, sizeof number - 1) > 0) name_ = ":" + std::to_string(std::atoi(number));
+    close(ends[0]);
+  }
+  static void TearDownTestSuite() {
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+  static inline pid_t server_ = 0;
+  static inline std::string name_;
+};
+
+TEST_P(VirtualDisplay, ShowsTheSamePixelsAsFullRedraws) {
+  if (name_.empty()) GTEST_SKIP() << "no Xvfb";
+  const char* display = std::getenv("DISPLAY");
+  const std::string kept = display ? display : "";
+  setenv("DISPLAY", name_.c_str(), 1);
+  compare_stage(GetParam());
+  if (kept.empty()) {
+    unsetenv("DISPLAY");
+  } else {
+    setenv("DISPLAY", kept.c_str(), 1);
+  }
+}
+
+auto stage_name = [](const auto& info) { return std::string(stages()[info.param].name); };
+INSTANTIATE_TEST_SUITE_P(Stages, VirtualDisplay, ::testing::Range<std::size_t>(0, stages().size()), stage_name);
+INSTANTIATE_TEST_SUITE_P(Stages, DamageRedraws, ::testing::Range<std::size_t>(0, stages().size()), stage_name);
 
 }  // namespace
