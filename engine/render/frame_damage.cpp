@@ -85,7 +85,9 @@ const std::vector<ScreenRect>& FrameDamage::update(const RenderFrame& frame, int
   last_bounds_.swap(bounds_);
   // The last frame's textures stay held until this frame's are measured.
   std::vector<TexturePtr> last_textures = std::move(textures_);
-  const bool same_view = known_ && width == width_ && height == height_ &&
+  // A frame whose batches were not made item by item (not from a draw list) cannot be compared.
+  const bool comparable = !(frame.items.empty() && !frame.batches.empty());
+  const bool same_view = known_ && comparable && width == width_ && height == height_ &&
                          std::memcmp(frame.view_projection.m, view_projection_.m, sizeof view_projection_.m) == 0 &&
                          frame.clear_color == clear_color_;
   width_ = width, height_ = height;

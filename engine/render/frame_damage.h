@@ -6,7 +6,8 @@
 // frames are lined up in drawing order; what is in one frame and not the other (moved, appeared,
 // gone, recoloured, drawn in another order) damages its screen bounds in the frame it is in. A pixel
 // outside the damage is covered by the same items, drawn in the same order, in both frames.
-// The camera, the clear colour or the screen size changing damage the whole screen.
+// The camera, the clear colour or the screen size changing damage the whole screen, and so does a
+// frame whose batches do not say which items they hold.
 #include <cstdint>
 #include <vector>
 

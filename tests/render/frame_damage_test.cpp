@@ -173,6 +173,13 @@ TEST_F(FrameDamageTest, CameraSizeAndClearColourChangesDamageTheWholeScreen) {
   EXPECT_TRUE(damage.whole_screen()) << "the clear colour";
 }
 
+TEST_F(FrameDamageTest, AFrameWhoseBatchesNameNoItemsIsTheWholeScreen) {
+  update({{square, red, {}}});
+  RenderFrame unnamed = frames.back();
+  unnamed.items.clear();
+  EXPECT_EQ(damage.update(unnamed, width, height), (std::vector<ScreenRect>{ScreenRect::screen(width, height)}));
+}
+
 TEST_F(FrameDamageTest, TooManyChangesAtOnceAreTheWholeScreen) {
   std::vector<Placed> scene;
   for (std::size_t i = 0; i <= FrameDamage::most_changed_items; ++i) scene.push_back({square, red, {float(i % 20) - 10, 0, 0}});

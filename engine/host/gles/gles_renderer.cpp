@@ -169,7 +169,9 @@ void Renderer::draw(const RenderFrame& frame, int width, int height) {
 
 void Renderer::draw_regions(const RenderFrame& frame, int width, int height, std::span<const ScreenRect> rects,
                             std::span<const ScreenRect> item_bounds) {
-  const bool drawing = prepare(frame, width, height) && item_bounds.size() == frame.items.size();
+  const bool drawing = prepare(frame, width, height);
+  // Without the bounds of every item (a frame not from a draw list) every batch is drawn whole.
+  const bool skipping = !frame.items.empty() && item_bounds.size() == frame.items.size();
   glEnable(GL_SCISSOR_TEST);
   for (const ScreenRect& rect : rects) {
     glScissor(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
@@ -179,13 +181,14 @@ void Renderer::draw_regions(const RenderFrame& frame, int width, int height, std
     // to the last one are drawn (the scissor drops the triangles of those in between at once).
     std::size_t i = 0;
     for (std::uint32_t b = 0; b < frame.batches.size(); ++b) {
-      std::uint32_t first = ~0u, end = 0;
-      for (; i < frame.items.size() && frame.items[i].batch == b; ++i) {
+      const DrawBatch& batch = frame.batches[b];
+      std::uint32_t first = skipping ? ~0u : batch.first_index, end = skipping ? 0 : batch.first_index + batch.index_count;
+      for (; skipping && i < frame.items.size() && frame.items[i].batch == b; ++i) {
         if (!item_bounds[i].meets(rect)) continue;
         first = std::min(first, frame.items[i].first_index);
         end = std::max(end, frame.items[i].first_index + frame.items[i].index_count);
       }
-      if (first < end) draw_indices(frame.batches[b], first, end - first);
+      if (first < end) draw_indices(batch, first, end - first);
     }
   }
   glDisable(GL_SCISSOR_TEST);
