@@ -1,5 +1,6 @@
 #include "engine/host/sdl/sub_buffer_copy.h"
 
+#include <GLES3/gl3.h>
 #include <SDL_syswm.h>
 #include <dlfcn.h>
 
@@ -9,6 +10,18 @@ namespace engine::sdl {
 namespace {
 
 constexpr const char* copy_extension = "GLX_MESA_copy_sub_buffer";
+// Renderers that draw with the processor: there a swap is a copy of the whole window anyway and
+// waits for no vertical blank. A GPU's own driver keeps its swaps, which show a frame whole at the
+// blank, and keeps the picture in a framebuffer of the game's instead.
+constexpr const char* software_renderers[] = {"llvmpipe", "softpipe", "swrast"};
+
+bool software_rendering() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer) return false;
+  for (const char* name : software_renderers)
+    if (std::strstr(renderer, name)) return true;
+  return false;
+}
 
 using CurrentDrawable = unsigned long (*)();
 using QueryExtensions = const char* (*)(void* display, int screen);
@@ -25,6 +38,7 @@ bool has_word(const char* list, const char* word) {
 
 std::unique_ptr<SubBufferCopy> SubBufferCopy::probe(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
+  if (!software_rendering()) return nullptr;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;

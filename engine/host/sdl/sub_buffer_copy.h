@@ -1,8 +1,9 @@
 #pragma once
 // Shows parts of the window's back buffer on the screen without swapping buffers, where the GL
-// driver offers it: GLX_MESA_copy_sub_buffer, which X servers without direct rendering (a virtual
-// or remote display) get with the software renderer. Never swapped, the back buffer keeps its
-// pixels from frame to frame, so a frame redraws and sends only the rectangles that changed.
+// driver offers it and draws with the processor: GLX_MESA_copy_sub_buffer of Mesa's software
+// renderer, which X servers without direct rendering (a virtual or remote display) get. Never
+// swapped, the back buffer keeps its pixels from frame to frame, so a frame redraws and sends only
+// the rectangles that changed.
 #include <SDL.h>
 
 #include <memory>
@@ -14,7 +15,7 @@ namespace engine::sdl {
 
 class SubBufferCopy {
  public:
-  // Null when the window's context is not a GLX one or its driver has no copy.
+  // Null when the window's context is not a GLX one, or its driver has no copy or is a GPU's.
   static std::unique_ptr<SubBufferCopy> probe(SDL_Window* window);
   ~SubBufferCopy();
   SubBufferCopy(const SubBufferCopy&) = delete;
