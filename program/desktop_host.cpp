@@ -23,6 +23,7 @@ std::unique_ptr<engine::Host> open_window_host(const Options& o, std::string& er
   h.window.offscreen = !display;
   // Screenshots and scripted runs step time exactly, so they repeat frame for frame.
   if (o.stepped()) h.fixed_step = o.dt;
+  h.full_redraw = o.full_redraw;
   // The sound device opens on a helper thread while the window opens here: each takes tens of
   // milliseconds, mostly waiting on the system. No sound device is silence and one log line.
   auto audio = std::async(std::launch::async, engine::open_openal_audio);

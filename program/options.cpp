@@ -56,7 +56,7 @@ Handler path_into(std::string& field, const std::string& option) {
 std::string usage() {
   return "usage: dots [--headless] [--data-dir DIR] [--assets DIR] [--size WxH] [--dpi N] [--lang CODE] [--tv]\n"
          "            [--seed N] [--dt S] [--frames N] [--pref KEY=VALUE]... [--script FILE]\n"
-         "            [--dump-scene FILE] [--dump-prefs FILE] [--screenshot FILE] [--demo]\n"
+         "            [--dump-scene FILE] [--dump-prefs FILE] [--screenshot FILE] [--demo] [--full-redraw]\n"
          "            [--scene game|probe|render|widgets] [--help] [--version]\n";
 }
 
@@ -120,7 +120,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       {"--screenshot", path_into(o.screenshot, "--screenshot")},
   };
   const std::map<std::string, bool*> flags = {
-      {"--headless", &o.headless}, {"--tv", &o.tv}, {"--demo", &o.demo}, {"--help", &o.help}, {"-h", &o.help},
+      {"--headless", &o.headless}, {"--tv", &o.tv}, {"--demo", &o.demo}, {"--full-redraw", &o.full_redraw},
+      {"--help", &o.help}, {"-h", &o.help},
       {"--version", &o.version}};
 
   for (std::size_t i = 0; i < args.size(); ++i) {

@@ -25,6 +25,7 @@ struct Options {
   std::string script;
   std::string dump_scene, dump_prefs, screenshot;
   bool demo = false;
+  bool full_redraw = false;  // draw every frame whole instead of only what changed
   std::string scene = "game";  // or the developer scenes "probe", "render" and "widgets"
   bool help = false;
   bool version = false;

@@ -16,17 +16,29 @@ xvfb=$!
 trap 'kill $xvfb 2> /dev/null; rm -rf "$data"' EXIT
 sleep 1
 ticks() { cat /proc/"$1"/task/*/stat 2> /dev/null | awk '{ s += $14 + $15 } END { print s + 0 }'; }
-# Percent of one core used between second `settle` and second `settle + seconds` of one run.
+# Percent of one core used between second `settle` and second `settle + seconds` of one run, or
+# its end when it quits before (the demo plays its page, then quits): over the time it ran. A run
+# on the data folder "$data/fresh" starts from nothing saved.
 cpu_once() {
+  rm -rf "$data/fresh"
   DISPLAY=$display "$@" > /dev/null 2>&1 &
-  local pid=$! before after
+  local pid=$! before last now start end t
   sleep "$settle"
   before=$(ticks $pid)
-  sleep "$seconds"
-  after=$(ticks $pid)
+  last=$before
+  start=$(date +%s%N)
+  now=$start
+  end=$((start + seconds * 1000000000))
+  while [ "$now" -lt "$end" ]; do
+    sleep 0.1
+    t=$(ticks $pid)
+    [ "$t" -gt 0 ] || break
+    last=$t
+    now=$(date +%s%N)
+  done
   kill -TERM $pid 2> /dev/null || true
   wait $pid 2> /dev/null || true
-  awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { printf "%.2f\n", 100 * t / hz / s }'
+  awk -v t=$((last - before)) -v hz="$(getconf CLK_TCK)" -v ns=$((now - start)) 'BEGIN { printf "%.2f\n", 100 * t / hz / (ns / 1e9) }'
 }
 cpu() {
   for _ in $(seq "$runs"); do cpu_once "$@"; done | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
@@ -39,5 +51,10 @@ long=$((settle + seconds + 5))
 echo "CPU of one core over ${seconds} s once settled, median of ${runs} (1280x720, Xvfb, llvmpipe):"
 row "game, still play screen (idle)" "$(cpu "$build/dots" --data-dir "$data/idle")" \
   "$(cpu "$build/bench/window/bare_window" "$long" idle)"
-row "renderer scene, particles running" "$(cpu "$build/dots" --scene render --data-dir "$data/busy")" \
-  "$(cpu "$build/bench/window/bare_window" "$long")"
+busy_bare=$(cpu "$build/bench/window/bare_window" "$long")
+row "renderer scene, particles running" "$(cpu "$build/dots" --scene render --data-dir "$data/busy")" "$busy_bare"
+# Playing: the demo's brush glides from dot to dot, joins them, the celebration's particles fly,
+# regions are painted; once redrawing only what changed, once redrawing every frame whole.
+row "game playing, redrawing what changed" "$(cpu "$build/dots" --demo --pref mode=6 --data-dir "$data/fresh")" "$busy_bare"
+row "game playing, --full-redraw" "$(cpu "$build/dots" --demo --pref mode=6 --full-redraw --data-dir "$data/fresh")" \
+  "$busy_bare"

@@ -61,6 +61,7 @@ void DrawList::finish(RenderFrame& frame) {
   frame.vertices.clear();
   frame.indices.clear();
   frame.batches.clear();
+  frame.items.clear();
   for (std::uint32_t i : order_) append(items_[i], frame);
   items_.clear();
 }
@@ -94,8 +95,11 @@ void DrawList::append(const Item& item, RenderFrame& frame) const {
                               w.m[2] * p.x + w.m[6] * p.y + w.m[10] * p.z + w.m[14],
                               uv.x, uv.y, to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)});
   }
+  const auto first_index = std::uint32_t(frame.indices.size());
   for (std::uint32_t i : mesh.indices) frame.indices.push_back(base + i);
   frame.batches.back().index_count += std::uint32_t(mesh.indices.size());
+  frame.items.push_back({base, std::uint32_t(mesh.positions.size()), first_index, std::uint32_t(mesh.indices.size()),
+                         std::uint32_t(frame.batches.size() - 1)});
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // One frame as the graphics back end sees it: every visible vertex already in world space with its
 // material colour folded in, and the runs of indices that share a texture and a sampling mode, in
-// drawing order. The back end needs nothing else from the scene.
+// drawing order, with the mesh each run of vertices came from. The back end needs nothing else
+// from the scene.
 #include <cstdint>
 #include <vector>
 
@@ -32,12 +33,21 @@ struct DrawBatch {
   std::uint32_t index_count = 0;
 };
 
+// The vertices and indices of one drawn mesh inside the frame's arrays, and the batch it is in.
+// What changed on screen between two frames is found item by item (see frame_damage.h).
+struct DrawnItem {
+  std::uint32_t first_vertex = 0, vertex_count = 0;
+  std::uint32_t first_index = 0, index_count = 0;
+  std::uint32_t batch = 0;
+};
+
 struct RenderFrame {
   Mat4 view_projection;
   Color clear_color{0, 0, 0, 1};
   std::vector<RenderVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<DrawBatch> batches;
+  std::vector<DrawnItem> items;  // in drawing order; each batch holds a run of them
 };
 
 }  // namespace engine

@@ -12,10 +12,10 @@ TEST(Options, EveryOptionParses) {
   const auto r = parse_options({"--headless", "--data-dir", "/d", "--assets", "/a", "--size", "720x1280", "--dpi",
                                 "320", "--lang", "ru", "--tv", "--seed", "42", "--dt", "0.02", "--frames", "9",
                                 "--pref", "music=2", "--pref", "name=Ann=1", "--script", "s.txt", "--dump-scene",
-                                "s.json", "--dump-prefs", "p.json", "--demo"});
+                                "s.json", "--dump-prefs", "p.json", "--demo", "--full-redraw"});
   ASSERT_EQ(r.error, "");
   const auto& o = r.options;
-  EXPECT_TRUE(o.headless && o.tv && o.demo);
+  EXPECT_TRUE(o.headless && o.tv && o.demo && o.full_redraw);
   EXPECT_EQ(o.width, 720);
   EXPECT_EQ(o.height, 1280);
   EXPECT_EQ(o.lang, "ru");

@@ -124,14 +124,13 @@ Renderer::~Renderer() {
   if (program_) glDeleteProgram(program_);
 }
 
-void Renderer::draw(const RenderFrame& frame, int width, int height) {
+bool Renderer::prepare(const RenderFrame& frame, int width, int height) {
   release_gone_textures();
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glClearColor(frame.clear_color.r, frame.clear_color.g, frame.clear_color.b, frame.clear_color.a);
-  glClear(GL_COLOR_BUFFER_BIT);
-  if (!ok() || frame.batches.empty()) return;
+  if (!ok() || frame.batches.empty()) return false;
 
   glEnable(GL_BLEND);
   // Straight alpha; the framebuffer's own alpha stays opaque for screenshots.
@@ -145,18 +144,54 @@ void Renderer::draw(const RenderFrame& frame, int width, int height) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(frame.indices.size() * sizeof(std::uint32_t)),
                frame.indices.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
+  mode_ = -1;
+  return true;
+}
 
-  int mode = -1;
-  for (const DrawBatch& batch : frame.batches) {
-    if (batch.index_count == 0) continue;
-    bind_texture(batch.texture, batch.mode);
-    if (int(batch.mode) != mode) {
-      mode = int(batch.mode);
-      glUniform1i(mode_location_, mode);
-    }
-    glDrawElements(GL_TRIANGLES, GLsizei(batch.index_count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(std::uintptr_t(batch.first_index) * sizeof(std::uint32_t)));
+void Renderer::draw_indices(const DrawBatch& batch, std::uint32_t first_index, std::uint32_t count) {
+  if (count == 0) return;
+  bind_texture(batch.texture, batch.mode);
+  if (int(batch.mode) != mode_) {
+    mode_ = int(batch.mode);
+    glUniform1i(mode_location_, mode_);
   }
+  glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(std::uintptr_t(first_index) * sizeof(std::uint32_t)));
+}
+
+void Renderer::draw(const RenderFrame& frame, int width, int height) {
+  const bool drawing = prepare(frame, width, height);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (!drawing) return;
+  for (const DrawBatch& batch : frame.batches) draw_indices(batch, batch.first_index, batch.index_count);
+  glBindVertexArray(0);
+}
+
+void Renderer::draw_regions(const RenderFrame& frame, int width, int height, std::span<const ScreenRect> rects,
+                            std::span<const ScreenRect> item_bounds) {
+  const bool drawing = prepare(frame, width, height);
+  // Without the bounds of every item (a frame not from a draw list) every batch is drawn whole.
+  const bool skipping = !frame.items.empty() && item_bounds.size() == frame.items.size();
+  glEnable(GL_SCISSOR_TEST);
+  for (const ScreenRect& rect : rects) {
+    glScissor(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!drawing) continue;
+    // Each batch's items follow each other: its indices from the first item meeting the rectangle
+    // to the last one are drawn (the scissor drops the triangles of those in between at once).
+    std::size_t i = 0;
+    for (std::uint32_t b = 0; b < frame.batches.size(); ++b) {
+      const DrawBatch& batch = frame.batches[b];
+      std::uint32_t first = skipping ? ~0u : batch.first_index, end = skipping ? 0 : batch.first_index + batch.index_count;
+      for (; skipping && i < frame.items.size() && frame.items[i].batch == b; ++i) {
+        if (!item_bounds[i].meets(rect)) continue;
+        first = std::min(first, frame.items[i].first_index);
+        end = std::max(end, frame.items[i].first_index + frame.items[i].index_count);
+      }
+      if (first < end) draw_indices(batch, first, end - first);
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }
 

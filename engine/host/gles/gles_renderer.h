@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/render/render_frame.h"
+#include "engine/render/screen_rect.h"
 #include "engine/render/texture.h"
 
 namespace engine::gles {
@@ -28,6 +30,10 @@ class Renderer {
 
   // Clears the framebuffer to the frame's clear colour and draws its batches.
   void draw(const RenderFrame& frame, int width, int height);
+  // The same inside `rects` only, leaving the pixels outside as they are; an item whose bounds
+  // (`item_bounds`, one per frame item) meet none of them is not drawn.
+  void draw_regions(const RenderFrame& frame, int width, int height, std::span<const ScreenRect> rects,
+                    std::span<const ScreenRect> item_bounds);
   // The framebuffer's pixels as RGBA rows, bottom row first; call before the buffers are swapped.
   std::vector<std::uint8_t> read_pixels(int width, int height) const;
 
@@ -44,6 +50,10 @@ class Renderer {
     GLuint name;
     Storage storage;
   };
+  // Sets the viewport, the clear colour and the drawing state, and streams the frame's vertices;
+  // false when there is nothing to draw.
+  bool prepare(const RenderFrame& frame, int width, int height);
+  void draw_indices(const DrawBatch& batch, std::uint32_t first_index, std::uint32_t count);
   void bind_texture(const TexturePtr& texture, SampleMode mode);
   void upload(const TexturePtr& texture, SampleMode mode);
   // A texture file, level by level and band by band, straight into GL storage.
@@ -62,6 +72,7 @@ class Renderer {
   GLuint program_ = 0;
   GLint view_projection_location_ = -1;
   GLint mode_location_ = -1;
+  int mode_ = -1;  // the sampling mode the program is set to in this frame
   GLuint vertex_array_ = 0;
   GLuint vertex_buffer_ = 0;
   GLuint index_buffer_ = 0;

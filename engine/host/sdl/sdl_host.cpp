@@ -18,6 +18,13 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::str
     error = "the GL ES renderer did not start: " + host->renderer_->error();
     return nullptr;
   }
+  host->copy_ = SubBufferCopy::probe(host->window_->handle());
+  using gles::PictureKeeping;
+  host->painter_ = std::make_unique<gles::FramePainter>(
+      *host->renderer_, options.full_redraw,
+      host->copy_ ? PictureKeeping::window_back_buffer : PictureKeeping::own_framebuffer);
+  log_line(std::string("desktop: ") + (options.full_redraw ? "every frame is drawn in full" : "frames redraw what changed") +
+           (host->copy_ ? ", shown by copying from the back buffer" : ", shown by swapping buffers"));
   host->pictures_ = std::make_unique<gles::OffscreenPictures>(*host->renderer_);
   set_picture_output(host->pictures_.get());
   host->fixed_step_ = options.fixed_step;
@@ -29,6 +36,7 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::str
 SdlHost::~SdlHost() {
   if (picture_output() == pictures_.get()) set_picture_output(nullptr);
   pictures_.reset();
+  painter_.reset();
   renderer_.reset();  // needs the context, which goes with the window
   window_.reset();
   if (pads_open_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -113,10 +121,15 @@ void SdlHost::present(Scene& scene) {
     return;
   }
   if (!redraw_ && visual_version() == presented_version_ && w == presented_width_ && h == presented_height_) return;
+  if (redraw_) painter_->window_lost();
   redraw_ = false;
   build_scene_frame(scene, w, h, list_, frame_);
-  renderer_->draw(frame_, w, h);
-  window_->swap();
+  const std::vector<ScreenRect>& shown = painter_->paint(frame_, w, h);
+  if (copy_) {
+    copy_->show(shown);
+  } else if (!shown.empty()) {
+    window_->swap();
+  }
   presented_version_ = visual_version();
   presented_width_ = w;
   presented_height_ = h;
@@ -124,11 +137,10 @@ void SdlHost::present(Scene& scene) {
 }
 
 bool SdlHost::screenshot(const std::string& path) {
-  // The back buffer is undefined after a swap: draw the last frame once more and read it back.
+  // The last frame as it was painted (the window's back buffer is undefined after a swap).
   int w = presented_width_, h = presented_height_;
   if (w <= 0 || h <= 0) window_->drawable_size(w, h);
-  renderer_->draw(frame_, w, h);
-  return gles::write_png(path, w, h, renderer_->read_pixels(w, h));
+  return gles::write_png(path, w, h, painter_->pixels(frame_, w, h));
 }
 
 void SdlHost::set_system_pointer_visible(bool visible) {

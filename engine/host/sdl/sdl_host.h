@@ -1,15 +1,18 @@
 #pragma once
 // The desktop host: an SDL2 window drawn with the GL ES back end, SDL's events as the engine's
-// input, frames presented only when something visible changed or the window changed size.
+// input, frames presented only when something visible changed or the window changed size, each
+// redrawing only the part of the window that changed (see FramePainter).
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/host/gles/frame_painter.h"
 #include "engine/host/gles/gles_renderer.h"
 #include "engine/host/gles/offscreen_pictures.h"
 #include "engine/host/host.h"
 #include "engine/host/sdl/sdl_events.h"
 #include "engine/host/sdl/sdl_window.h"
+#include "engine/host/sdl/sub_buffer_copy.h"
 #include "engine/render/draw_list.h"
 
 namespace engine::sdl {
@@ -19,6 +22,8 @@ struct SdlHostOptions {
   // Seconds each frame advances by; 0 takes the real time and sleeps to the frame-rate target.
   // A fixed step (screenshot runs) runs as fast as it can and repeats exactly.
   float fixed_step = 0;
+  // Every frame drawn whole instead of only what changed (the same pixels, more work).
+  bool full_redraw = false;
 };
 
 class SdlHost : public Host {
@@ -46,10 +51,12 @@ class SdlHost : public Host {
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<gles::Renderer> renderer_;
+  std::unique_ptr<SubBufferCopy> copy_;  // null: frames are shown by swapping buffers
+  std::unique_ptr<gles::FramePainter> painter_;
   std::unique_ptr<gles::OffscreenPictures> pictures_;  // the game's picture output while the window lasts
   EventTranslator events_;
   bool pending_resize_ = true;  // the engine learns the real drawable size on the first poll
-  bool redraw_ = true;          // draw the next frame even if nothing changed
+  bool redraw_ = true;          // present the next frame even if nothing changed
   float fixed_step_ = 0;
 
   DrawList list_;

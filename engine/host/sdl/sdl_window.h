@@ -35,6 +35,7 @@ class Window {
   void swap();
   void toggle_fullscreen();
   Uint32 id() const { return SDL_GetWindowID(window_); }
+  SDL_Window* handle() const { return window_; }
   const char* video_driver() const { return SDL_GetCurrentVideoDriver(); }
 
  private:
