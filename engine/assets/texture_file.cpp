@@ -164,6 +164,15 @@ bool TextureReader::read_rows(std::uint8_t* out, std::uint32_t rows) {
   return true;
 }
 
+bool TextureReader::skip_level() {
+  if (level_ >= levels_ || row_ != 0 || record_left_ != 0) return false;
+  const std::size_t bpp = bytes_per_pixel(format_), count = std::size_t(level_width()) * level_height();
+  // open() has checked every level: the skip lands on the next one.
+  const bool skipped = encoding_ == encoding_raw ? bytes_.skip(count * bpp) : skip_runs(bytes_, count, bpp);
+  if (++level_ < levels_) begin_level();
+  return skipped;
+}
+
 void TextureReader::fill(std::uint8_t* out, std::size_t pixels) {
   const std::size_t bpp = bytes_per_pixel(format_);
   while (pixels > 0) {

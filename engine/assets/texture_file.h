@@ -75,6 +75,9 @@ class TextureReader {
   // after its last row the next level begins. False, writing nothing, when the level has fewer
   // rows left or the file has been read to its end.
   bool read_rows(std::uint8_t* out, std::uint32_t rows);
+  // Passes over the current level, none of whose rows may have been read, without expanding it:
+  // the next rows come from the level after it. False at the end of the file or inside a level.
+  bool skip_level();
 
  private:
   TextureReader(const std::uint8_t* data, std::size_t size) : bytes_(data, size) {}
