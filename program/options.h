@@ -25,6 +25,7 @@ struct Options {
   std::string script;
   std::string dump_scene, dump_prefs, screenshot;
   bool demo = false;
+  int demo_pages = 1;       // pages the demo plays in turn
   std::string scene = "game";  // or the developer scenes "probe", "render" and "widgets"
   bool help = false;
   bool version = false;
