@@ -2,9 +2,10 @@
 // presents its frame number $DOTS_PROBE_FRAME (from 1) through SDL_GL_SwapWindow, the wall-clock
 // time in nanoseconds is written to the file $DOTS_PROBE_OUT. Given the time the program was
 // launched, that is how long its picture took to appear, without what quitting costs afterwards;
-// the bare window and the game are measured the same way.
+// the bare window and the game are measured the same way. Under callgrind, counting stops there too.
 #include <SDL.h>
 #include <dlfcn.h>
+#include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,7 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
   static long presented = 0;
   if (real) real(window);
   if (++presented != wanted) return;
+  CALLGRIND_STOP_INSTRUMENTATION;  // nothing outside callgrind
   if (const char* out = std::getenv("DOTS_PROBE_OUT")) {
     if (std::FILE* f = std::fopen(out, "w")) {
       std::fprintf(f, "%lld\n", wall_clock_ns());
