@@ -27,10 +27,11 @@ run: game
 	@bash scripts/run.sh $(BUILD)
 
 # The program, its bundles, the menu entry, the metainfo, the icons and the manual page under PREFIX;
-# DESTDIR (from the environment or the command line) is put in front of every path.
+# DESTDIR (from the environment or the command line) is put in front of every path. The program is
+# stripped of its symbols, as in the Debian package.
 install: game
 	@cmake --build $(BUILD) -j $(JOBS) --target dots_desktop
-	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 # dots_<version>_<arch>.deb in the build folder, its dependencies read from the program's libraries.
 package: game

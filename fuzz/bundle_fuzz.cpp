@@ -1,23 +1,42 @@
 // Fuzz target: engine::Bundle::parse on any bytes. A rejected input must come with a reason; an
-// accepted one must be self-consistent: every name finds its own entry unless the entry's bytes do not
-// match their checksum, every byte of every entry
-// can be read, and packing the entries again gives a bundle with the same contents.
+// accepted one must be self-consistent: every name finds its own entry unless its stored bytes are
+// damaged, every entry found unpacks whole or not at all, read a few bytes at a time it gives the
+// same bytes (or fails the same way), and packing the unpacked entries again, compressed, gives a
+// bundle with the same contents.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/bundles/bundle.h"
-#include "engine/bundles/crc32c.h"
+#include "engine/bundles/entry_stream.h"
 #include "engine/core/log.h"
 #include "tools/bundle/bundle_writer.h"
 
 namespace {
 
+using Bytes = std::vector<std::uint8_t>;
+// A few bytes of zstd frame can claim a huge size, which unpacking would allocate: those entries
+// are only checked.
+constexpr std::size_t max_unpacked_size = std::size_t(1) << 20;
+
 void require(bool promise_kept) {
   if (!promise_kept) std::abort();
+}
+
+// The entry's bytes read through a stream in pieces of `piece` bytes; nothing when a read fails.
+std::optional<Bytes> streamed(const engine::PackedBytes& packed, std::size_t piece) {
+  engine::EntryStream stream(packed);
+  Bytes out(packed.unpacked_size);
+  for (std::size_t at = 0; at < out.size(); at += piece)
+    if (!stream.take(out.data() + at, std::min(piece, out.size() - at))) return std::nullopt;
+  require(stream.remaining() == 0);
+  std::uint8_t past_end;
+  require(!stream.take(&past_end, 1));
+  return out;
 }
 
 }  // namespace
@@ -25,25 +44,35 @@ void require(bool promise_kept) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   engine::set_log_quiet(true);
   std::string error;
-  const auto bundle = engine::Bundle::parse(std::vector<std::uint8_t>(data, data + size), &error);
+  const auto bundle = engine::Bundle::parse(Bytes(data, data + size), &error);
   if (!bundle) {
     require(!error.empty());
     return 0;
   }
 
+  const std::size_t piece = 1 + (size > 0 ? data[size - 1] : 0) * 97;
   std::vector<engine::BundleInput> inputs;
   for (const auto& entry : bundle->entries()) {
-    const bool intact = !entry.checksum || engine::crc32c(entry.data.data(), entry.data.size()) == *entry.checksum;
+    const bool intact = !engine::Bundle::stored_problem(entry);
     require(bundle->find(entry.name) == (intact ? &entry : nullptr));
-    inputs.push_back({entry.name, entry.kind, std::vector<std::uint8_t>(entry.data.begin(), entry.data.end())});
+    if (!intact || entry.stored.unpacked_size > max_unpacked_size) continue;
+    const auto whole = engine::unpack_entry(entry);
+    const auto pieces = streamed(entry.stored, piece);
+    require(whole.has_value() == pieces.has_value());
+    if (!whole) continue;
+    require(whole->size() == entry.stored.unpacked_size && std::equal(whole->bytes().begin(), whole->bytes().end(), pieces->begin()));
+    inputs.push_back({entry.name, entry.kind, *pieces});
   }
   const auto repacked = engine::encode_bundle(inputs, &error);
   require(repacked.has_value());
   const auto again = engine::Bundle::parse(*repacked, &error);
-  require(again.has_value() && again->entries().size() == bundle->entries().size());
-  for (const auto& entry : bundle->entries()) {
-    const auto* copy = again->find(entry.name);
-    require(copy && copy->kind == entry.kind && std::equal(copy->data.begin(), copy->data.end(), entry.data.begin(), entry.data.end()));
+  require(again.has_value() && again->entries().size() == inputs.size());
+  require(std::all_of(again->entries().begin(), again->entries().end(), [](const auto& e) { return !engine::Bundle::stored_problem(e); }));
+  for (const auto& input : inputs) {
+    const auto* copy = again->find(input.name);
+    require(copy && copy->kind == input.kind);
+    const auto bytes = engine::unpack_entry(*copy);
+    require(bytes && std::equal(bytes->bytes().begin(), bytes->bytes().end(), input.data.begin(), input.data.end()));
   }
   return 0;
 }

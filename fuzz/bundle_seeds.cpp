@@ -1,5 +1,7 @@
-// Writes the bundle fuzzer's seed inputs into a folder: an empty bundle, a small one, and one with
-// an entry of every kind. The build makes them, so they always follow the current format.
+// Writes the bundle fuzzer's seed inputs into a folder: an empty bundle, a small one, one with an
+// entry of every kind, the same entries packed raw, and one whose entries are compressed (a page's
+// dot file and a picture's rows, which repeat). The build makes them, so they always follow the
+// current format.
 //   bundle_seeds FOLDER
 #include <cstdio>
 #include <string>
@@ -18,9 +20,9 @@ engine::BundleInput entry(const char* name, engine::EntryKind kind, const std::s
   return e;
 }
 
-bool write(const std::string& path, const std::vector<engine::BundleInput>& entries) {
+bool write(const std::string& path, const std::vector<engine::BundleInput>& entries, const engine::PackOptions& options = {}) {
   std::string why;
-  auto file = engine::encode_bundle(entries, &why);
+  auto file = engine::encode_bundle(entries, &why, options);
   if (!file) {
     std::fprintf(stderr, "bundle_seeds: %s\n", why.c_str());
     return false;
@@ -45,7 +47,15 @@ int main(int argc, char** argv) {
       {"x_mat", K::material}, {"x_mesh", K::mesh}, {"x_ogg", K::sound}, {"x_png", K::png}, {"x_tex", K::texture},
       {"x_tpl", K::template_}, {"x_ttf", K::font}, {"x_txt", K::text}, {"x_wav", K::sound}};
   for (const auto& k : kinds) every_kind.push_back(entry(k.name, k.kind, std::string(k.name + 2)));
+  std::vector<engine::BundleInput> compressed;
+  std::string dots, rows;
+  for (int i = 0; i < 40; ++i) dots += std::to_string(i) + "\t" + std::to_string(i * 3 % 17) + ".5\t" + std::to_string(i * 7 % 23) + "\n";
+  for (int row = 0; row < 24; ++row) rows += std::string(32, char('a' + row % 3)) + std::string(8, char('0' + row % 5));
+  compressed.push_back(entry("dots", K::text, dots));
+  compressed.push_back(entry("rows", K::texture, rows));
+  compressed.push_back(entry("crc", K::text, "0123456789abcdef0123456789abcdef"));
   const bool ok = write(dir + "/empty.bndl", {}) && write(dir + "/small.bndl", small) &&
-                  write(dir + "/kinds.bndl", every_kind);
+                  write(dir + "/kinds.bndl", every_kind) && write(dir + "/kinds-raw.bndl", every_kind, {.compress = false}) &&
+                  write(dir + "/compressed.bndl", compressed);
   return ok ? 0 : 1;
 }

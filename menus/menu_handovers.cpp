@@ -18,8 +18,8 @@
 namespace menus {
 namespace {
 
-const std::map<std::string, std::function<void()>>& openers() {
-  static const std::map<std::string, std::function<void()>> by_name = {
+std::map<std::string, std::function<void()>>& openers() {
+  static std::map<std::string, std::function<void()>> by_name = {
       {"Settings", [] { l::create_menu<Settings>(); }},
       {"SettingsMode", [] { l::create_menu<SettingsMode>(); }},
       {"SettingsDot", [] { l::create_menu<SettingsDot>(); }},
@@ -43,6 +43,8 @@ bool hand_over(const std::string& name) {
   it->second();
   return true;
 }
+
+void add_hand_over(const std::string& name, std::function<void()> open) { openers()[name] = std::move(open); }
 
 void animate_hud_button(engine::Handle<engine::Object>& button, const engine::Object& menu, const char* name) {
   if (engine::Object* hud = button.get()) {

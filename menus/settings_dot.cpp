@@ -3,6 +3,7 @@
 #include <array>
 
 #include "lifecycle/app.h"
+#include "menus/ad_block.h"
 #include "menus/choice_layout.h"
 #include "menus/settings_button.h"
 #include "toolkit/atlas/atlas_menu.h"
@@ -41,6 +42,7 @@ void SettingsDot::MenuCreate() {
   menus::grid_frame(object(), g);
   for (const ChoicePlace& p : colours) create_button(p.name, p.x, p.y, p.value, 1, g.s, g.dy);
   for (const ChoicePlace& p : shapes) create_button(p.name, p.x, p.y, p.value, 0, g.s, g.dy);
+  menus::create_ad(object(), g.s, g.dy, false);
 }
 
 void SettingsDot::create_button(const std::string& name, float posx, float posy, int mode, int color, float s,

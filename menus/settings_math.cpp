@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "menus/ad_block.h"
+
 void SettingsMath::MenuCreate() {
   grid = menus::grid_layout();
   engine::Object& menu = object();
@@ -14,4 +16,5 @@ void SettingsMath::MenuCreate() {
     menus::grid_option(menu, SettingsButton::Type::MathMenu, grid, name, menus::grid_xy(num, operations, grid), num);
   }
   menus::grid_close(menu, grid, "settings");
+  menus::create_ad(menu, grid.s, grid.addy, true);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/ad_block.h"
 #include "switches/setgg.h"
 
 namespace {
@@ -45,4 +46,6 @@ void Settings::MenuCreate() {
     menus::grid_option(menu, o.type, grid, o.name, menus::grid_xy(num, total, grid), 1);
   }
   menus::grid_close(menu, grid, "none");
+  // Behind the gate already: the block's links open at once.
+  menus::create_ad(menu, grid.s, grid.addy, true);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "lifecycle/app.h"
+#include "menus/ad_block.h"
 #include "menus/choice_layout.h"
 #include "menus/settings_button.h"
 #include "toolkit/atlas/atlas_menu.h"
@@ -44,6 +45,8 @@ void SettingsMode::MenuCreate() {
   } else {
     for (const ChoicePlace& p : bottom_row) create_big_mode(p.name, p.x, p.y, p.value, g.s, g.dy);
   }
+  // Reached without the gate: the block's links ask for it.
+  menus::create_ad(object(), g.s, g.dy, false);
 }
 
 void SettingsMode::create_big_mode(const std::string& name, float posx, float posy, int mode, float s, float dy) {

@@ -126,7 +126,7 @@ void BaseCursor::end_default() {
   const float hx = l::get_x_coord(plane_distance), hy = l::get_y_coord(plane_distance);
   if (glg::input == glg::Input::Touch) {
     // Out of sight, just beyond the top right corner.
-    o.set_world_position({hx + 1, hy + 1, z});
+    o.set_world_position({hx + touch_rest_beyond, hy + touch_rest_beyond, z});
     o.set_local_scale(hidden_scale);
   } else {
     o.set_world_position({x, y, z});

@@ -17,6 +17,9 @@ class BaseCursor : public engine::Behaviour, public CursorWobble {
   static constexpr float plane_z = -83;
   static constexpr float plane_distance = 17;  // l::get_x_coord(17) is the plane's half-width
   static constexpr float tilt = 35;
+  // Under touch input the brush rests out of sight, this far beyond the top right corner of its
+  // plane, and shrunk to nothing.
+  static constexpr float touch_rest_beyond = 1;
 
   // The cursor's world position on its plane, recomputed every frame.
   float x = 0, y = 0;

@@ -8,6 +8,7 @@
 #include "play_ui/pot_bubbles.h"
 #include "play_ui/pot_colour.h"
 #include "play_ui/pot_layout.h"
+#include "play_ui/pot_shape.h"
 #include "play_ui/pot_table.h"
 #include "shared_state/appg_state.h"
 #include "shared_state/gl.h"
@@ -20,21 +21,15 @@ namespace {
 constexpr const char* jar_mesh = "interface.pak/banka-white";
 constexpr const char* paint_mesh = "interface.pak/banka-color";
 constexpr const char* pot_material = "mat/pot";
-// The pots lean toward the picture: tipped forward, turned to face the camera, rolled inward.
-constexpr float pot_tip = 40, pot_turn = 180, pot_roll = 40;
-// What the pointer hits: a box around the jar (0.9 each side of its axis and 1.52 tall) grown by
-// half as much again as the dots' targets are, so a child's finger need not hit the jar exactly;
-// where two pots' boxes meet, the nearer pot wins.
-constexpr engine::Vec3 jar_centre{0, 0.76f, 0}, jar_size{1.8f, 1.52f, 1.8f};
-constexpr float finger_reach = 1.5f;
 constexpr int white = 255;
 
-// The collider the pot's behaviour sits on, named as the built-in collider object of the pots.
+// The collider the pot's behaviour sits on, named as the built-in collider object of the pots;
+// where two pots' boxes meet, the nearer pot wins.
 engine::Object& add_hit_box(engine::Object& pot) {
   engine::Object& o = l::addObj(pot, "banka-col");
   auto& c = o.add<engine::Collider>();
-  c.center = jar_centre;
-  c.size = jar_size * finger_reach;
+  c.center = play_ui::jar_centre;
+  c.size = play_ui::jar_size * play_ui::pot_finger_reach;
   return o;
 }
 
@@ -91,8 +86,9 @@ void CreateColors::create_colors() {
 void CreateColors::create_color_f(int number, float x, float y, float z, const engine::Color& color) {
   engine::Object* strip = strip_of(number);
   if (!strip || number < 0 || number >= play_ui::pot_count) return;
-  const float roll = play_ui::on_left_strip(number) ? pot_roll : -pot_roll, s = ColorPot::built_size;
-  engine::Object& pot = l::addObj(*strip, "color" + std::to_string(number), x, y, -z, pot_tip, pot_turn, roll, s, s, s);
+  const float s = ColorPot::built_size;
+  const engine::Vec3 turn = play_ui::pot_rotation(number);
+  engine::Object& pot = l::addObj(*strip, "color" + std::to_string(number), x, y, -z, turn.x, turn.y, turn.z, s, s, s);
   l::addMesh(pot, jar_mesh);
   l::addMat(pot, pot_material, false);
   ColorPot& behaviour = add_hit_box(pot).add<ColorPot>();
@@ -115,23 +111,16 @@ void CreateColors::create_color_f(int number, float x, float y, float z, const e
 void CreateColors::fit_to_screen() {
   const float half_width = l::get_x_coord(play_ui::pot_distance);
   const float half_height = l::get_y_coord(play_ui::pot_distance);
-  const bool upright = play_ui::upright(half_width, half_height);
-  const float scale = upright ? play_ui::upright_strip_scale(half_width) : play_ui::strip_scale(play_ui::pot_places[0].x, half_width);
-  for (engine::Object* strip : {&object(), colors_right.get()})
-    if (strip) strip->set_local_scale({scale, scale, scale});
   for (int n = 0; n < play_ui::pot_count; ++n) {
-    engine::Object* pot = pots_[std::size_t(n)].get();
     engine::Object* strip = strip_of(n);
-    if (!pot || !strip) continue;
+    if (!strip) continue;
+    const float strip_x = strip->local_position().x;
+    const play_ui::PotPlacement at = play_ui::pot_placement(n, half_width, half_height, strip_x);
+    strip->set_local_scale({at.scale, at.scale, at.scale});
+    engine::Object* pot = pots_[std::size_t(n)].get();
+    if (!pot) continue;
     // A smaller strip keeps its pots at their depth.
-    const auto& place = play_ui::pot_places[std::size_t(n)];
-    engine::Vec3 fitted{play_ui::fitted_pot_x(place.x, strip->local_position().x, scale, half_width), place.y,
-                        -place.z / scale};
-    if (upright) {
-      const play_ui::RowPlace row = play_ui::upright_pot_place(n, half_width, half_height, scale);
-      fitted.x = (row.x - strip->local_position().x) / scale;
-      fitted.y = row.y / scale;
-    }
+    const engine::Vec3 fitted{(at.x - strip_x) / at.scale, at.y / at.scale, -play_ui::pot_places[std::size_t(n)].z / at.scale};
     if (fitted == pot->local_position()) continue;  // unmoved: its bubbles stay where they are
     pot->set_local_position(fitted);
     if (engine::Object* bubbles = bubbles_[std::size_t(n)].get()) play_ui::place_bubbles(*bubbles, *pot, n);

@@ -8,7 +8,7 @@ namespace play_ui {
 
 HudCorners hud_corners() {
   // l::get_x_coord of a negative distance is the view's left edge, of a positive one the right.
-  return {l::get_x_coord(-hud_edge_distance) + hud_inset, l::get_y_coord(hud_edge_distance) - hud_inset};
+  return hud_corners_of(l::get_x_coord(-hud_edge_distance), l::get_y_coord(hud_edge_distance));
 }
 
 float strip_offset(float aspect) {

@@ -20,6 +20,9 @@ struct HudCorners {
   float left_x = 0, top_y = 0;
 };
 HudCorners hud_corners();
+// The same for a view whose left and top edges stand at `left_edge` and `top_edge` on the buttons'
+// plane (hud_corners() takes them from the camera).
+inline HudCorners hud_corners_of(float left_edge, float top_edge) { return {left_edge + hud_inset, top_edge - hud_inset}; }
 
 // How far the right strip moves right (and the left one left) at this aspect (width / height).
 float strip_offset(float aspect);

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "play_ui/pot_table.h"
+#include "play_ui/view_fit.h"
 
 namespace play_ui {
+
+bool upright(float half_width, float half_height) { return half_height > 0 && pots_in_rows(half_width / half_height); }
 
 float strip_scale(float table_x, float half_width) {
   if (!(half_width > 0)) return 1;
@@ -37,6 +40,17 @@ RowPlace upright_pot_place(int number, float half_width, float half_height, floa
   const float x = (float(column) - float(per_row - 1) / 2) * step;
   const float y = half_height - row_inset * scale;
   return {x, on_left_strip(number) ? y : -y};
+}
+
+PotPlacement pot_placement(int number, float half_width, float half_height, float strip_x) {
+  if (upright(half_width, half_height)) {
+    const float scale = upright_strip_scale(half_width);
+    const RowPlace row = upright_pot_place(number, half_width, half_height, scale);
+    return {row.x, row.y, scale};
+  }
+  const float scale = strip_scale(pot_places[0].x, half_width);
+  const auto& place = pot_places[std::size_t(number)];
+  return {strip_x + scale * fitted_pot_x(place.x, strip_x, scale, half_width), scale * place.y, scale};
 }
 
 }  // namespace play_ui

@@ -4,7 +4,8 @@
 // off the screen, so the strips become a little smaller and each pot moves in just far enough to
 // be seen whole at the edge. On a screen taller than wide the strips lie across it instead, the
 // left strip's pots in a row along the top edge and the right strip's along the bottom, so the
-// picture keeps the whole width between them.
+// picture keeps the whole width between them (on a screen only a little taller than wide the
+// strips stay beside the picture, which is larger so).
 namespace play_ui {
 
 // The pots stand this far from the camera (l::get_x_coord(pot_distance) is the half-width there).
@@ -24,8 +25,9 @@ float strip_scale(float table_x, float half_width);
 // the screen, else the nearest x that keeps it inside.
 float fitted_pot_x(float table_x, float strip_x, float scale, float half_width);
 
-// A screen taller than wide: the pots stand in rows above and below the picture, at full size.
-inline bool upright(float half_width, float half_height) { return half_height > half_width; }
+// A screen tall enough that the pots stand in rows above and below the picture, at full size
+// (see pots_in_rows): the half sizes are the screen's at the pots' depth.
+bool upright(float half_width, float half_height);
 
 // In the rows, a pot's origin sits this far in from the top or bottom edge (the jar stands above
 // its origin and its bubbles rise from its mouth), and the rows keep this much clear of the side edges for the corner buttons.
@@ -48,5 +50,12 @@ struct RowPlace {
 // Pot `number`'s place, on the screen, in its row on an upright screen of these half sizes at the
 // pots' depth; the strip scaled by `scale`.
 RowPlace upright_pot_place(int number, float half_width, float half_height, float scale);
+
+// Where pot `number`'s origin stands (x and y on the screen, at the pots' depth) and its strip's
+// scale, on a screen of these half sizes at the pots' depth, its strip moved sideways by `strip_x`.
+struct PotPlacement {
+  float x, y, scale;
+};
+PotPlacement pot_placement(int number, float half_width, float half_height, float strip_x);
 
 }  // namespace play_ui

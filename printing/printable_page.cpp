@@ -46,14 +46,14 @@ std::optional<PrintablePage> read_printable_page(const std::string& assets_dir, 
   }
   PrintablePage out;
   const engine::Bundle::Entry* outline = bundle->find(PageLoader::outline_picture);
-  const auto sheet = outline ? engine::decode_texture(outline->data.data(), outline->data.size(), &why) : std::nullopt;
+  const auto sheet = outline ? engine::decode_texture(outline->stored, &why) : std::nullopt;
   if (!sheet || !crop_outline(*sheet, out)) {
     error = name + " has no outline picture that can be read";
     return std::nullopt;
   }
   std::optional<std::vector<puzzle::DotRecord>> dots;
   why = "there is no dot file";
-  if (const auto text = puzzle::text_entry(bundle->find(PageLoader::dot_file))) dots = puzzle::parse_dot_file(*text, why);
+  if (const auto text = puzzle::text_entry(bundle->find(PageLoader::dot_file))) dots = puzzle::parse_dot_file(text->text(), why);
   if (!dots) {
     error = name + ": " + why;
     return std::nullopt;

@@ -27,6 +27,7 @@
 #include "program/window_host.h"
 #include "lifecycle/boot.h"
 #include "menus/menu_openers.h"
+#include "promo/promo_install.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     lifecycle::BootOptions boot;
     boot.prefs = opt.prefs;
     menus::install();
+    ads::install();
     lifecycle::boot(scene, boot);
     if (opt.scene == "widgets") program::add_widgets_panel(scene);
   }

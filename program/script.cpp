@@ -13,6 +13,7 @@
 #include "program/input_limits.h"
 #include "program/quoted_text.h"
 #include "program/screen_point.h"
+#include "shared_state/appg_state.h"
 
 namespace program {
 namespace {
@@ -138,6 +139,9 @@ Script parse_script(const std::string& text) {
         }
         c.index = int(k);
       }
+    } else if (op == "rebuild") {
+      if (!want(0)) return s;
+      c.op = ScriptCommand::Op::rebuild;
     } else if (op == "focus") {
       if (!want(1)) return s;
       if (w[1] != "lost" && w[1] != "gained") { fail("'focus' wants lost or gained"); return s; }
@@ -212,6 +216,9 @@ bool ScriptRunner::next_frame(engine::Scene& scene, int w, int h, std::vector<Ho
         return true;
       case ScriptCommand::Op::point:
         out.push_back(point_event(scene, c, w, h));
+        break;
+      case ScriptCommand::Op::rebuild:
+        appg_state::recreate = true;
         break;
       case ScriptCommand::Op::event:
         if (c.event.kind == HostEvent::Kind::input) {

@@ -2,7 +2,9 @@
 // Input scripts: one command a line, applied before the next frame; `#` starts a comment.
 //   frames N · mouse X Y · mouse_down · mouse_up · touch_down X Y · touch_move X Y · touch_up ·
 //   key_down NAME · key_up NAME · pad_down BUTTON · pad_up BUTTON · pad_axis AXIS VALUE ·
-//   point PATH [K] · focus lost|gained · pause · resume · resize W H
+//   point PATH [K] · focus lost|gained · pause · resume · resize W H · rebuild
+// `rebuild` asks the game to rebuild its play screen on the next frame, as a change of profile or
+// of the compact layout does.
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ namespace engine { class Scene; }
 namespace program {
 
 struct ScriptCommand {
-  enum class Op { frames, event, point };
+  enum class Op { frames, event, point, rebuild };
   Op op = Op::event;
   long line = 0;
   long frames = 0;              // frames

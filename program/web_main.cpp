@@ -26,6 +26,7 @@
 #include "program/screen_point.h"
 #include "lifecycle/boot.h"
 #include "menus/menu_openers.h"
+#include "promo/promo_install.h"
 #include "puzzle/page_loader.h"
 #include "shared_state/appg_state.h"
 #include "storage/share_config.h"
@@ -102,6 +103,7 @@ void on_lifecycle(const engine::HostEvent& e) {
 void start_when_ready() {
   if (!game || !storage_ready) return;
   menus::install();
+  ads::install();
   lifecycle::boot(game->scene, lifecycle::BootOptions{});
   program::begin_loop(game->scene);
   game->host->on_lifecycle(on_lifecycle);

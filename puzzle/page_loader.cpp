@@ -117,7 +117,9 @@ void PageLoader::post_load() {
   l::set_page_bundle(bundle.get());
   clear_page();
   show_first_picture_next_frame();  // the page as built, or empty
-  const std::string problem = puzzle::digest_problem(setgg::PRODUCT_ID("none"), page, puzzle::text_entry(asset(digest_entry)));
+  const auto digest = puzzle::text_entry(asset(digest_entry));
+  const std::string problem = puzzle::digest_problem(setgg::PRODUCT_ID("none"), page,
+                                                     digest ? std::optional(digest->text()) : std::nullopt);
   if (!problem.empty()) {
     log_page(problem + "; the page stays empty");
     return;
@@ -135,7 +137,7 @@ void PageLoader::load_page(engine::Object& r, int p) {
   if (!bundle) return;
   std::string problem = "the bundle has no dot file";
   std::optional<std::vector<puzzle::DotRecord>> dots;
-  if (const auto text = puzzle::text_entry(asset(dot_file))) dots = puzzle::parse_dot_file(*text, problem);
+  if (const auto text = puzzle::text_entry(asset(dot_file))) dots = puzzle::parse_dot_file(text->text(), problem);
   if (!dots) {
     log_page(problem + "; the page stays empty");
     return;

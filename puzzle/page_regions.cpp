@@ -21,9 +21,9 @@ std::string mesh_problem(const engine::Bundle::Entry* entry, const engine::MeshP
 
 }  // namespace
 
-std::optional<std::string_view> text_entry(const engine::Bundle::Entry* entry) {
+std::optional<engine::EntryBytes> text_entry(const engine::Bundle::Entry* entry) {
   if (!entry || entry->kind != engine::EntryKind::text) return std::nullopt;
-  return std::string_view(reinterpret_cast<const char*>(entry->data.data()), entry->data.size());
+  return engine::unpack_entry(*entry);
 }
 
 CheckedRegions checked_regions(const engine::Bundle& bundle) {
@@ -33,7 +33,7 @@ CheckedRegions checked_regions(const engine::Bundle& bundle) {
     out.problems.push_back("the bundle has no region file");
     return out;
   }
-  RegionFile file = parse_region_file(*text);
+  RegionFile file = parse_region_file(text->text());
   out.problems = std::move(file.problems);
   for (RegionRecord& r : file.records) {
     const engine::Bundle::Entry* entry = bundle.find(r.mesh);

@@ -22,7 +22,7 @@ struct CheckedRegions {
 
 CheckedRegions checked_regions(const engine::Bundle& bundle);
 
-// The text of a bundle entry, when it is there and holds text.
-std::optional<std::string_view> text_entry(const engine::Bundle::Entry* entry);
+// The unpacked bytes of a bundle entry (their text()), when it is there, holds text and unpacks.
+std::optional<engine::EntryBytes> text_entry(const engine::Bundle::Entry* entry);
 
 }  // namespace puzzle

@@ -9,6 +9,9 @@ while IFS= read -r exe; do
   "$exe" --benchmark_min_time=0.2
 done < <(find "$build/bench" -type f -executable -name '*_bench' | sort)
 [ "$found" -eq 1 ] || { echo "bench: no benchmark programs in $build/bench"; exit 1; }
+# The installed game's size, and each bundle's.
+echo "== install size"
+bash "$(dirname "$0")/bench-install.sh" "$build"
 # The store's probes: damaged stores are never lost, saves killed at any moment leave a whole store.
 echo "== store probes"
 "$build/bench/storage/store_flip_probe"

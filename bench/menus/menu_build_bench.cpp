@@ -1,6 +1,8 @@
 // The frame in which a menu builds itself over the play screen, together with everything else the
 // game does in that frame: the pages menu (its dialog, the two side buttons and the 25 thumbnails
-// with their progress overlays), the parental gate (its texts and keypad) and the settings menu.
+// with their progress overlays), the parental gate (its texts and keypad), the settings menu (with
+// the "Want more games?" block in builds that have it) and the cross-promotion menu of its larger
+// family (eight tiles with their pictures).
 // The menu is closed again between measurements, untimed.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,9 @@
 #include "menus/kids_protect.h"
 #include "menus/pages_menu.h"
 #include "menus/settings_menu.h"
+#include "promo/ad_editions.h"
+#include "promo/ad_menu.h"
+#include "promo/promo_install.h"
 #include "shared_state/glg.h"
 #include "toolkit/widgets/menu_builders.h"
 
@@ -20,7 +25,10 @@ namespace {
 constexpr int closing_frames = 60;
 
 GameSession& session() {
-  static GameSession s;
+  static GameSession s = [] {
+    ads::install();
+    return GameSession();
+  }();
   return s;
 }
 
@@ -58,8 +66,13 @@ void BM_FrameThatBuildsTheParentalGate(benchmark::State& state) {
 void BM_FrameThatBuildsTheSettingsMenu(benchmark::State& state) {
   frame_that_builds<Settings>(state, "Settings", "r0b1");
 }
+void BM_FrameThatBuildsTheCrossPromotionMenu(benchmark::State& state) {
+  glg::admenu = ads::kPaintFamilyNumber;
+  frame_that_builds<AdMenu>(state, "AdMenu", "mnext");
+}
 BENCHMARK(BM_FrameThatBuildsThePagesMenu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameThatBuildsTheParentalGate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameThatBuildsTheSettingsMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameThatBuildsTheCrossPromotionMenu)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -49,6 +49,8 @@ void GameSession::show_page(int page) {
   frames(1);
 }
 
+void GameSession::read_pages_from(bool raw_entries) { engine::device().assets_dir = raw_entries ? DOTS_WEB_ASSET_DIR : DOTS_ASSET_DIR; }
+
 void GameSession::decode_line_pictures() {
   for (const auto& t : {app::tex_level_s1, app::tex_level_s2, app::tex_level_s3})
     if (t) t->load_pixels();

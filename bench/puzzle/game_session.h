@@ -18,6 +18,9 @@ class GameSession {
   engine::Scene& scene() { return *scene_; }
   // Asks for `page` and steps until it is built and its dots have had their first frame.
   void show_page(int page);
+  // Where the next pages' bundles are read from: the installed ones (entries compressed), or the
+  // same packed raw for the browser build (what every bundle was before entries were compressed).
+  static void read_pages_from(bool raw_entries);
   // Decodes the page's three line pictures, as a window does when it first draws them (the
   // headless game never draws, so they would stay encoded).
   static void decode_line_pictures();

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+// The little-endian u32 at `b`.
+inline std::uint32_t load_u32le(const std::uint8_t* b) {
+  return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+}
+
 class ByteWriter {
  public:
   void u8(std::uint8_t v) { out_.push_back(v); }
@@ -42,7 +47,7 @@ class ByteReader {
   std::uint32_t u32() {
     std::uint8_t b[4] = {0, 0, 0, 0};
     take(b, 4);
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+    return load_u32le(b);
   }
   float f32() { std::uint32_t b = u32(); float v; std::memcpy(&v, &b, 4); return v; }
   bool tag(const char (&t)[5]) { char got[4] = {0, 0, 0, 0}; return take(got, 4) && std::memcmp(got, t, 4) == 0; }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/assets/byte_io.h"
+#include "engine/bundles/entry_bytes.h"
+
 namespace engine {
 namespace {
 constexpr std::uint32_t raw_only_version = 1;
@@ -57,7 +60,7 @@ void encode_level(ByteWriter& w, const TextureData& t) {
 }
 
 // Walks one level's records without expanding them: they must give exactly `count` pixels.
-bool skip_runs(ByteReader& r, std::size_t count, std::size_t bpp) {
+bool skip_runs(EntryStream& r, std::size_t count, std::size_t bpp) {
   for (std::size_t at = 0; at < count;) {
     const std::uint32_t n = r.u32();
     const std::size_t len = n & ~run_flag;
@@ -91,8 +94,14 @@ std::vector<std::uint8_t> encode_texture(std::span<const TextureData> levels) {
   return std::move(w.data());
 }
 
-std::optional<TextureData> decode_texture(const std::uint8_t* data, std::size_t size, std::string* error) {
-  auto reader = TextureReader::open(data, size, error);
+std::optional<TextureData> decode_texture(const PackedBytes& file, std::string* error) {
+  // The whole picture is wanted, so the file is unpacked once, whole, rather than twice a band at a
+  // time (to check it, then to read it); it is smaller than the picture.
+  if (file.codec != Codec::none) {
+    const auto bytes = EntryBytes::unpack(file, error);
+    return bytes ? decode_texture(PackedBytes::raw(bytes->bytes()), error) : std::nullopt;
+  }
+  auto reader = TextureReader::open(file, error);
   if (!reader) return std::nullopt;
   TextureData t;
   t.width = reader->width();
@@ -103,10 +112,19 @@ std::optional<TextureData> decode_texture(const std::uint8_t* data, std::size_t 
   return t;
 }
 
-std::optional<TextureReader> TextureReader::open(const std::uint8_t* data, std::size_t size, std::string* error) {
-  auto fail = [&](const char* why) { if (error) *error = why; return std::optional<TextureReader>(); };
-  TextureReader t(data, size);
-  ByteReader& r = t.bytes_;
+std::optional<TextureReader> TextureReader::open(const PackedBytes& file, std::string* error) {
+  return begin(file, error, true);
+}
+
+std::optional<TextureReader> TextureReader::stream(const PackedBytes& file, std::string* error) {
+  return begin(file, error, false);
+}
+
+std::optional<TextureReader> TextureReader::begin(const PackedBytes& file, std::string* error, bool check_whole_file) {
+  TextureReader t(file);
+  EntryStream& r = t.bytes_;
+  // Stored bytes that cannot be unpacked say so, rather than what the reading of them made of it.
+  auto fail = [&](const char* why) { if (error) *error = r.error().empty() ? why : r.error(); return std::optional<TextureReader>(); };
   if (!r.tag("DTEX")) return fail("not a texture file");
   t.version_ = r.u32();
   if (t.version_ != raw_only_version && t.version_ != one_level_version && t.version_ != texture_version)
@@ -121,14 +139,20 @@ std::optional<TextureReader> TextureReader::open(const std::uint8_t* data, std::
   t.format_ = PixelFormat(format);
   if (t.width_ == 0 || t.height_ == 0 || t.width_ > max_texture_side || t.height_ > max_texture_side) return fail("bad size");
   if (t.levels_ != 1 && t.levels_ != full_chain_levels(t.width_, t.height_)) return fail("level count does not match the size");
-  if (!t.check_levels(error)) return std::nullopt;
-  t.begin_level();
+  if (check_whole_file) {
+    // The levels are walked once to check them, then read again from just after the header.
+    const std::size_t header_size = file.unpacked_size - r.remaining();
+    if (!t.check_levels(error)) return std::nullopt;
+    r.rewind();
+    r.skip(header_size);
+  }
+  if (!t.begin_level()) return fail(t.error_.c_str());
   return t;
 }
 
 bool TextureReader::check_levels(std::string* error) {
-  auto fail = [&](const char* why) { if (error) *error = why; return false; };
-  ByteReader r = bytes_;
+  EntryStream& r = bytes_;
+  auto fail = [&](const char* why) { if (error) *error = r.error().empty() ? why : r.error(); return false; };
   const std::size_t bpp = bytes_per_pixel(format_);
   for (std::uint32_t level = 0; level < levels_; ++level) {
     const std::size_t count = std::size_t(level_side(width_, level)) * level_side(height_, level);
@@ -146,34 +170,49 @@ bool TextureReader::check_levels(std::string* error) {
   return true;
 }
 
-void TextureReader::begin_level() {
+bool TextureReader::damaged(const char* why) {
+  if (error_.empty()) error_ = bytes_.error().empty() ? why : bytes_.error();
+  return false;
+}
+
+bool TextureReader::begin_level() {
   encoding_ = version_ == texture_version ? bytes_.u32() : single_level_encoding_;
   record_left_ = 0;
+  level_pixels_left_ = std::size_t(level_width()) * level_height();
+  if (!bytes_.ok()) return damaged("truncated level");
+  if (encoding_ != encoding_raw && encoding_ != encoding_runs) return damaged("unknown pixel encoding");
+  return true;
 }
 
 bool TextureReader::read_rows(std::uint8_t* out, std::uint32_t rows) {
-  if (level_ >= levels_ || rows > level_height() - row_) return false;
+  if (!error_.empty() || level_ >= levels_ || rows > level_height() - row_) return false;
   const std::size_t pixels = std::size_t(level_width()) * rows;
-  if (encoding_ == encoding_raw) bytes_.take(out, pixels * bytes_per_pixel(format_));
-  else fill(out, pixels);
+  if (encoding_ == encoding_raw) {
+    if (!bytes_.take(out, pixels * bytes_per_pixel(format_))) return damaged("pixel data does not match the size");
+    level_pixels_left_ -= pixels;
+  } else if (!fill(out, pixels)) {
+    return damaged("damaged pixel runs");
+  }
   row_ += rows;
   if (row_ == level_height()) {
     row_ = 0;
-    if (++level_ < levels_) begin_level();
+    if (++level_ < levels_) return begin_level();
+    if (bytes_.remaining() != 0) return damaged("bytes after the last level");
   }
   return true;
 }
 
 bool TextureReader::skip_level() {
-  if (level_ >= levels_ || row_ != 0 || record_left_ != 0) return false;
+  if (!error_.empty() || level_ >= levels_ || row_ != 0 || record_left_ != 0) return false;
   const std::size_t bpp = bytes_per_pixel(format_), count = std::size_t(level_width()) * level_height();
-  // open() has checked every level: the skip lands on the next one.
-  const bool skipped = encoding_ == encoding_raw ? bytes_.skip(count * bpp) : skip_runs(bytes_, count, bpp);
-  if (++level_ < levels_) begin_level();
-  return skipped;
+  if (encoding_ == encoding_raw ? !bytes_.skip(count * bpp) : !skip_runs(bytes_, count, bpp))
+    return damaged(encoding_ == encoding_raw ? "pixel data does not match the size" : "damaged pixel runs");
+  if (++level_ < levels_) return begin_level();
+  if (bytes_.remaining() != 0) return damaged("bytes after the last level");
+  return true;
 }
 
-void TextureReader::fill(std::uint8_t* out, std::size_t pixels) {
+bool TextureReader::fill(std::uint8_t* out, std::size_t pixels) {
   const std::size_t bpp = bytes_per_pixel(format_);
   while (pixels > 0) {
     if (record_left_ == 0) {
@@ -181,14 +220,12 @@ void TextureReader::fill(std::uint8_t* out, std::size_t pixels) {
       record_left_ = n & ~run_flag;
       record_is_run_ = (n & run_flag) != 0;
       if (record_is_run_) bytes_.take(run_value_, bpp);
-      if (record_left_ == 0 || !bytes_.ok()) {  // open() has checked the records: never reached
-        std::memset(out, 0, pixels * bpp);
-        return;
-      }
+      // A record must give pixels, and none beyond its level's.
+      if (record_left_ == 0 || record_left_ > level_pixels_left_ || !bytes_.ok()) return false;
     }
     const std::size_t len = std::min(record_left_, pixels);
     if (!record_is_run_) {
-      bytes_.take(out, len * bpp);
+      if (!bytes_.take(out, len * bpp)) return false;
     } else if (bpp == 1) {
       std::memset(out, run_value_[0], len);
     } else {
@@ -201,7 +238,9 @@ void TextureReader::fill(std::uint8_t* out, std::size_t pixels) {
     out += len * bpp;
     pixels -= len;
     record_left_ -= len;
+    level_pixels_left_ -= len;
   }
+  return true;
 }
 
 }  // namespace engine

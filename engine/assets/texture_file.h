@@ -12,7 +12,8 @@
 //                        otherwise n pixels follow as they are
 // The level count is 1 (the renderer makes any smaller levels itself) or the whole chain down to
 // 1 x 1; the file ends with the last level. A file carrying its chain can be uploaded a band of
-// rows at a time, never holding the whole picture in memory (TextureReader).
+// rows at a time, never holding the whole picture in memory (TextureReader), also from a
+// compressed bundle entry, which is unpacked as the bands are read (engine/bundles/entry_stream.h).
 // Runs make the line pictures and the flat-coloured atlases small on disk and quick to expand
 // (a fill and a copy per record); a run may reach over the end of a row, never past its level.
 // Older files, one level each, are still read: version 2 has the header without the level count
@@ -24,7 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/byte_io.h"
+#include "engine/bundles/entry_stream.h"
+#include "engine/bundles/packed_bytes.h"
 
 namespace engine {
 
@@ -53,13 +55,23 @@ std::vector<std::uint8_t> encode_texture(const TextureData& texture);
 // Level 0 and the smaller levels after it (the whole chain, see above); at least one level.
 std::vector<std::uint8_t> encode_texture(std::span<const TextureData> levels);
 // Level 0 of any version's file; the whole file is checked, levels not returned included.
-std::optional<TextureData> decode_texture(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
+std::optional<TextureData> decode_texture(const PackedBytes& file, std::string* error = nullptr);
+inline std::optional<TextureData> decode_texture(const std::uint8_t* data, std::size_t size, std::string* error = nullptr) {
+  return decode_texture(PackedBytes::raw(data, size), error);
+}
 
 // Reads a texture file's levels in order, a band of rows at a time: the caller holds only the
-// band. open() checks the whole file first, so once it succeeds every read of the file's rows does.
+// band (and, for a compressed file, the unpacking's window). open() checks the whole file first, so
+// once it succeeds every read of the file's rows does. stream() checks only the header and
+// unpacks the file once, as it is read: damage further in is found when the rows that hold it are
+// read; read_rows() then fails, as does every read after it, and error() says why.
 class TextureReader {
  public:
-  static std::optional<TextureReader> open(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
+  static std::optional<TextureReader> open(const PackedBytes& file, std::string* error = nullptr);
+  static std::optional<TextureReader> stream(const PackedBytes& file, std::string* error = nullptr);
+  static std::optional<TextureReader> open(const std::uint8_t* data, std::size_t size, std::string* error = nullptr) {
+    return open(PackedBytes::raw(data, size), error);
+  }
 
   std::uint32_t width() const { return width_; }
   std::uint32_t height() const { return height_; }
@@ -73,19 +85,25 @@ class TextureReader {
 
   // Writes the next `rows` rows of the current level (rows x level_width() pixels) to `out`;
   // after its last row the next level begins. False, writing nothing, when the level has fewer
-  // rows left or the file has been read to its end.
+  // rows left or the file has been read to its end; false too (what was written is not to be
+  // used) when a streamed file proves damaged.
   bool read_rows(std::uint8_t* out, std::uint32_t rows);
   // Passes over the current level, none of whose rows may have been read, without expanding it:
-  // the next rows come from the level after it. False at the end of the file or inside a level.
+  // the next rows come from the level after it. False at the end of the file, inside a level, or
+  // (with error() saying why) when a streamed file proves damaged.
   bool skip_level();
+  // Why reading stopped on damage; empty while the file reads well.
+  const std::string& error() const { return error_; }
 
  private:
-  TextureReader(const std::uint8_t* data, std::size_t size) : bytes_(data, size) {}
+  explicit TextureReader(const PackedBytes& file) : bytes_(file) {}
+  static std::optional<TextureReader> begin(const PackedBytes& file, std::string* error, bool check_whole_file);
   bool check_levels(std::string* error);
-  void begin_level();
-  void fill(std::uint8_t* out, std::size_t pixels);
+  bool begin_level();
+  bool fill(std::uint8_t* out, std::size_t pixels);
+  bool damaged(const char* why);
 
-  ByteReader bytes_;
+  EntryStream bytes_;
   std::uint32_t version_ = 0;
   std::uint32_t width_ = 0, height_ = 0, levels_ = 1;
   PixelFormat format_ = PixelFormat::rgba8;
@@ -94,6 +112,8 @@ class TextureReader {
   // of one value or a literal stretch), which may go on into the next band.
   std::uint32_t level_ = 0, row_ = 0, encoding_ = 0;
   std::size_t record_left_ = 0;
+  std::size_t level_pixels_left_ = 0;
+  std::string error_;
   bool record_is_run_ = false;
   std::uint8_t run_value_[4] = {0, 0, 0, 0};
 };

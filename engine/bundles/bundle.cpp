@@ -5,6 +5,7 @@
 #include "engine/assets/byte_io.h"
 #include "engine/bundles/crc32c.h"
 #include "engine/bundles/entry_name.h"
+#include "engine/bundles/zstd_frame.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -23,6 +24,16 @@ struct StoredSpan {
   std::uint32_t size;
 };
 
+// What the table says of how an entry is stored, checked on its own.
+std::optional<std::string> codec_problem(Codec codec, std::uint32_t stored_size, std::uint32_t unpacked_size) {
+  if (codec == Codec::none && stored_size != unpacked_size)
+    return "stored raw in " + std::to_string(stored_size) + " bytes but said to unpack to " + std::to_string(unpacked_size);
+  if (codec != Codec::none && unpacked_size > bundle_format::max_unpacked_size)
+    return "unpacks to " + std::to_string(unpacked_size) + " bytes, more than the " +
+           std::to_string(bundle_format::max_unpacked_size) + " an entry may";
+  return std::nullopt;
+}
+
 // Reads the entry table, leaving `r` at its end. Names and kinds are checked here, spans later.
 std::optional<std::string> read_table(ByteReader& r, std::uint32_t version, std::uint32_t count,
                                       std::vector<Bundle::Entry>& entries, std::vector<StoredSpan>& spans) {
@@ -39,13 +50,19 @@ std::optional<std::string> read_table(ByteReader& r, std::uint32_t version, std:
     entry.name.resize(name_size);
     r.take(entry.name.data(), name_size);
     const std::uint32_t kind = r.u32();
+    const std::uint32_t codec = bundle_format::has_codecs(version) ? r.u32() : std::uint32_t(Codec::none);
     const std::uint32_t offset = r.u32();
     const std::uint32_t size = r.u32();
-    if (version != bundle_format::oldest_version) entry.checksum = r.u32();
+    const std::uint32_t unpacked_size = bundle_format::has_codecs(version) ? r.u32() : size;
+    if (bundle_format::has_checksums(version)) entry.checksum = r.u32();
     if (!r.ok()) return "entry table runs past the end";
     if (auto problem = entry_name_problem(entry.name)) return "entry " + std::to_string(i) + ": " + *problem;
     if (!is_entry_kind(kind)) return "entry " + quoted(entry.name) + ": unknown kind " + std::to_string(kind);
+    if (!is_codec(codec)) return "entry " + quoted(entry.name) + ": unknown codec " + std::to_string(codec);
+    if (auto problem = codec_problem(Codec(codec), size, unpacked_size)) return "entry " + quoted(entry.name) + ": " + *problem;
     entry.kind = EntryKind(kind);
+    entry.stored.codec = Codec(codec);
+    entry.stored.unpacked_size = unpacked_size;
     entries.push_back(std::move(entry));
     spans.push_back({offset, size});
   }
@@ -101,7 +118,7 @@ std::optional<Bundle> Bundle::parse(std::shared_ptr<const FileBytes> storage, st
 
   // The entries' spans point into the shared bytes, which the bundle keeps.
   bundle.storage_ = std::move(storage);
-  for (std::size_t i = 0; i < spans.size(); ++i) bundle.entries_[i].data = bytes.subspan(spans[i].offset, spans[i].size);
+  for (std::size_t i = 0; i < spans.size(); ++i) bundle.entries_[i].stored.stored = bytes.subspan(spans[i].offset, spans[i].size);
   bundle.checks_ = std::make_unique<std::atomic<Check>[]>(count);
   return bundle;
 }
@@ -111,12 +128,26 @@ bool Bundle::intact(std::size_t index) const {
   const Check known = check.load(std::memory_order_relaxed);
   if (known != Check::unchecked) return known == Check::intact;
   const Entry& e = entries_[index];
-  const bool good = !e.checksum || crc32c(e.data.data(), e.data.size()) == *e.checksum;
+  const auto problem = stored_problem(e);
   // Two threads may check an entry at once: both find the same, and only one logs it.
   Check expected = Check::unchecked;
-  if (check.compare_exchange_strong(expected, good ? Check::intact : Check::damaged) && !good)
-    log_line("bundle entry " + quoted(e.name) + " is damaged (its bytes do not match their checksum); refused");
-  return good;
+  if (check.compare_exchange_strong(expected, problem ? Check::damaged : Check::intact) && problem)
+    log_line("bundle entry " + quoted(e.name) + " is damaged (" + *problem + "); refused");
+  return !problem;
+}
+
+std::optional<std::string> Bundle::stored_problem(const Entry& e) {
+  const auto& stored = e.stored.stored;
+  if (e.checksum && crc32c(stored.data(), stored.size()) != *e.checksum) return "its bytes do not match their checksum";
+  if (e.stored.codec == Codec::zstd) return zstd_frame::problem(stored, e.stored.unpacked_size);
+  return std::nullopt;
+}
+
+std::optional<EntryBytes> unpack_entry(const Bundle::Entry& entry) {
+  std::string why;
+  auto bytes = EntryBytes::unpack(entry.stored, &why);
+  if (!bytes) log_line("bundle entry " + quoted(entry.name) + " cannot be unpacked (" + why + "); left out");
+  return bytes;
 }
 
 const Bundle::Entry* Bundle::find(std::string_view name) const {

@@ -2,10 +2,14 @@
 // The byte layout of a bundle file, shared by the reader (engine::Bundle) and the packer
 // (tools/bundle). docs/bundle-format.md describes it in full. Little-endian throughout.
 //
-//   header       "DBND"  u32 version (2, or the older 1)  u32 entry_count  u32 total_size
-//   entry table  entry_count x { u32 name_size  name (UTF-8)  u32 kind  u32 data_offset  u32 data_size
-//                                u32 data_crc32c (version 2 only) }
-//   data area    the entries' bytes, each at its data_offset from the start of the file
+//   header       "DBND"  u32 version (3, or the older 2 or 1)  u32 entry_count  u32 total_size
+//   entry table  entry_count x { u32 name_size  name (UTF-8)  u32 kind
+//                                u32 codec (version 3 only)  u32 data_offset  u32 stored_size
+//                                u32 unpacked_size (version 3 only)  u32 stored_crc32c (from version 2) }
+//   data area    the entries' stored bytes, each at its data_offset from the start of the file
+// An entry's stored bytes are its bytes as they are (codec none) or one zstd frame that unpacks to
+// them (codec zstd); the checksum covers the stored bytes, so damage is found before anything is
+// unpacked, and a texture streamed band by band is known whole before its first band is read.
 #include <cstddef>
 #include <cstdint>
 
@@ -26,19 +30,38 @@ constexpr std::uint32_t first_entry_kind = std::uint32_t(EntryKind::text);
 constexpr std::uint32_t last_entry_kind = std::uint32_t(EntryKind::font);
 constexpr bool is_entry_kind(std::uint32_t value) { return value >= first_entry_kind && value <= last_entry_kind; }
 
+// How an entry's bytes are stored.
+enum class Codec : std::uint32_t {
+  none = 0,  // as they are
+  zstd = 1,  // one Zstandard frame that gives its unpacked size in its header
+};
+constexpr bool is_codec(std::uint32_t value) { return value <= std::uint32_t(Codec::zstd); }
+
 namespace bundle_format {
 constexpr char magic[5] = "DBND";
-constexpr std::uint32_t version = 2;  // what the packer writes
+constexpr std::uint32_t version = 3;  // what the packer writes
+constexpr std::uint32_t checksum_version = 2;  // the first with checksums; its entries are all raw
 constexpr std::uint32_t oldest_version = 1;  // entries without a checksum, still read
 constexpr std::size_t header_size = 16;
-// An entry record without its name: name_size, kind, data_offset, data_size, and from version 2 the
-// checksum of the entry's bytes.
-constexpr std::size_t entry_fixed_size(std::uint32_t version) { return version == oldest_version ? 16 : 20; }
+constexpr bool has_checksums(std::uint32_t version) { return version >= checksum_version; }
+constexpr bool has_codecs(std::uint32_t version) { return version >= 3; }
+// An entry record without its name: name_size, kind, data_offset, stored_size, from version 2 the
+// checksum, and from version 3 the codec and the unpacked size.
+constexpr std::size_t entry_fixed_size(std::uint32_t version) {
+  return 16 + (has_checksums(version) ? 4 : 0) + (has_codecs(version) ? 8 : 0);
+}
 // The biggest bundle (the built-in resources) has a few hundred entries; a damaged count stops here.
 constexpr std::uint32_t max_entries = 4096;
 constexpr std::uint32_t max_name_size = 1024;  // bytes of UTF-8
 // Offsets and sizes are u32, so a bundle is smaller than 4 GiB.
 constexpr std::uint64_t max_total_size = 0xFFFFFFFFu;
+// The most bytes one entry may unpack to: four times a 4096 x 4096 picture's raw pixels, where the
+// biggest entry shipped is a few MiB. A table that says more is damaged (or a decompression bomb).
+constexpr std::uint32_t max_unpacked_size = 256u << 20;
+// The zstd window (the history a streaming reader keeps) the packer compresses with, and the most a
+// reader accepts: what a texture streamed band by band holds besides its band.
+constexpr int zstd_window_log = 19;      // 512 KiB
+constexpr int max_zstd_window_log = 21;  // 2 MiB
 }  // namespace bundle_format
 
 }  // namespace engine

@@ -1,27 +1,27 @@
 #include "engine/render/texture.h"
 
 #include "engine/assets/image_decode.h"
+#include "engine/bundles/entry_bytes.h"
 #include "engine/core/log.h"
 
 namespace engine {
-namespace {
-
-// One line, once: a damaged file is not read again.
-void mark_damaged(Texture& t, const std::string& why) {
-  t.damaged = true;
-  log_line("texture " + t.name + " is damaged: " + why);
+void Texture::mark_damaged(const std::string& why) {
+  if (damaged) return;
+  damaged = true;
+  log_line("texture " + name + " is damaged: " + why);
 }
-
-}  // namespace
 
 bool Texture::load_pixels() {
   if (data.pixels.empty() && encoded && !damaged) {
     std::string why;
-    auto decoded = encoded->kind == EncodedPixels::Kind::texture_file
-                       ? decode_texture(encoded->bytes.data(), encoded->bytes.size(), &why)
-                       : decode_image(encoded->bytes.data(), encoded->bytes.size(), &why);
+    std::optional<TextureData> decoded;
+    if (encoded->kind == EncodedPixels::Kind::texture_file) {
+      decoded = decode_texture(encoded->bytes, &why);
+    } else if (const auto file = EntryBytes::unpack(encoded->bytes, &why)) {
+      decoded = decode_image(file->data(), file->size(), &why);
+    }
     if (decoded) data = std::move(*decoded);
-    else mark_damaged(*this, why);
+    else mark_damaged(why);
   }
   return !data.pixels.empty();
 }
@@ -29,8 +29,8 @@ bool Texture::load_pixels() {
 std::optional<TextureReader> Texture::open_reader() {
   if (!encoded || encoded->kind != EncodedPixels::Kind::texture_file || damaged) return std::nullopt;
   std::string why;
-  auto reader = TextureReader::open(encoded->bytes.data(), encoded->bytes.size(), &why);
-  if (!reader) mark_damaged(*this, why);
+  auto reader = TextureReader::stream(encoded->bytes, &why);
+  if (!reader) mark_damaged(why);
   return reader;
 }
 

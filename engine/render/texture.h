@@ -7,15 +7,17 @@
 #include <string>
 
 #include "engine/assets/texture_file.h"
+#include "engine/bundles/packed_bytes.h"
 #include "engine/files/file_bytes.h"
 
 namespace engine {
 
-// A picture's file bytes, not decoded yet, inside the file that holds them (their bundle's).
+// A picture's file bytes, not decoded yet, as stored inside the file that holds them (their
+// bundle's, maybe compressed).
 struct EncodedPixels {
   enum class Kind { texture_file, image_file };  // the game's texture file, or PNG and the like
   Kind kind = Kind::texture_file;
-  std::span<const std::uint8_t> bytes;
+  PackedBytes bytes;
   std::shared_ptr<const FileBytes> file;  // keeps `bytes` alive
 };
 
@@ -42,9 +44,13 @@ struct Texture {
   // Makes sure `data` holds the pixels, decoding them from `encoded` when they are not there;
   // false when the texture has none (its file was damaged).
   bool load_pixels();
-  // The texture file in `encoded`, opened for reading level by level. Nothing when the pixels do
-  // not come from a texture file, or when the file is damaged (logged once).
+  // The texture file in `encoded`, opened for streaming level by level (TextureReader::stream:
+  // unpacked once, as it is read). Nothing when the pixels do not come from a texture file, or when
+  // its header is damaged (logged once). Damage found later, as it is read, is the reader's to
+  // report: then call mark_damaged() with its error().
   std::optional<TextureReader> open_reader();
+  // The file's bytes were found damaged: one log line, and they are not read again.
+  void mark_damaged(const std::string& why);
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -39,8 +39,10 @@ std::optional<Bundle> load_bundle_file(const std::string& path, const std::strin
 
 MeshPtr mesh_from_entry(const Bundle::Entry* e) {
   if (!e || e->kind != EntryKind::mesh) return nullptr;
+  const auto bytes = unpack_entry(*e);
+  if (!bytes) return nullptr;
   std::string why;
-  auto data = decode_mesh(e->data.data(), e->data.size(), &why);
+  auto data = decode_mesh(bytes->data(), bytes->size(), &why);
   if (!data) {
     log_line("mesh " + e->name + " is damaged: " + why);
     return nullptr;
@@ -54,13 +56,14 @@ TexturePtr texture_from_entry(const std::shared_ptr<const Bundle>& bundle, std::
   auto t = std::make_shared<Texture>();
   t->name = e->name;
   const auto kind = e->kind == EntryKind::texture ? EncodedPixels::Kind::texture_file : EncodedPixels::Kind::image_file;
-  t->encoded = EncodedPixels{kind, e->data, bundle->file()};
+  t->encoded = EncodedPixels{kind, e->stored, bundle->file()};
   return t;
 }
 
 AudioClipPtr sound_from_entry(const Bundle::Entry* e) {
   if (!e || e->kind != EntryKind::sound) return nullptr;
-  return load_audio_clip(e->name, e->data.data(), e->data.size());
+  const auto bytes = unpack_entry(*e);
+  return bytes ? load_audio_clip(e->name, bytes->data(), bytes->size()) : nullptr;
 }
 
 bool Resources::load_builtin(const std::string& assets_dir) {
@@ -105,9 +108,9 @@ MaterialPtr Resources::material(std::string_view path) {
   if (auto it = materials_.find(path); it != materials_.end()) return it->second;
   MaterialPtr m;
   const Bundle::Entry* e = entry(path);
-  if (e && e->kind == EntryKind::material) {
-    MaterialSource src = parse_material(std::string_view(reinterpret_cast<const char*>(e->data.data()), e->data.size()),
-                                        std::string(path));
+  const auto bytes = e && e->kind == EntryKind::material ? unpack_entry(*e) : std::nullopt;
+  if (bytes) {
+    MaterialSource src = parse_material(bytes->text(), std::string(path));
     for (const auto& p : src.problems) log_line("material " + std::string(path) + ": " + p);
     m = std::make_shared<Material>(std::move(src.material));
     if (!src.texture_path.empty()) m->texture = texture(src.texture_path);
@@ -127,21 +130,22 @@ FontPtr Resources::font(std::string_view path) {
   if (auto it = fonts_.find(path); it != fonts_.end()) return it->second;
   FontPtr f;
   const Bundle::Entry* e = entry(path);
-  const bool has_font = e && e->kind == EntryKind::font;
+  const auto font_bytes = e && e->kind == EntryKind::font ? unpack_entry(*e) : std::nullopt;
   std::optional<Font::Prebaked> prebaked;
   const std::string name(path);
   const Bundle::Entry* table = entry(name + "/glyphs");
   const Bundle::Entry* atlas = entry(name + "/atlas");
+  const auto table_bytes = table && table->kind == EntryKind::text ? unpack_entry(*table) : std::nullopt;
   if (table || atlas) {
     prebaked.emplace();
-    if (table && table->kind == EntryKind::text)
-      prebaked->table = std::string_view(reinterpret_cast<const char*>(table->data.data()), table->data.size());
-    if (atlas && atlas->kind == EntryKind::texture) prebaked->atlas = decode_texture(atlas->data.data(), atlas->data.size());
+    if (table_bytes) prebaked->table = table_bytes->text();
+    if (atlas && atlas->kind == EntryKind::texture) prebaked->atlas = decode_texture(atlas->stored);
   }
   // A font entry refused as damaged still leaves the glyphs the build baked from it.
-  if (has_font || prebaked)
-    f = Font::load(has_font ? std::vector<std::uint8_t>(e->data.begin(), e->data.end()) : std::vector<std::uint8_t>(), name,
-                   std::move(prebaked));
+  if (font_bytes || prebaked)
+    f = Font::load(font_bytes ? std::vector<std::uint8_t>(font_bytes->bytes().begin(), font_bytes->bytes().end())
+                              : std::vector<std::uint8_t>(),
+                   name, std::move(prebaked));
   fonts_.emplace(std::string(path), f);
   return f;
 }

@@ -107,7 +107,7 @@ TEST(AtlasTables, EveryTableHasItsEntryCount) {
   const std::pair<const char*, std::size_t> counts[] = {
       {"a_buttons", 41}, {"a_menu", 27},  {"a_modes", 15}, {"a_pages", 33}, {"a_settings", 20},
       {"a_math", 16},    {"a_pages_c", 25}, {"a_rate", 3},   {"a_digit", 1},  {"a_s1p4k", 16},
-      {"a_s2p4k", 16},   {"a_s3p1k", 1},  {"a_s0", 1},
+      {"a_s2p4k", 16},   {"a_s3p1k", 1},  {"a_s0", 1},    {"a_ad_big", 24}, {"a_ad_small", 24},
   };
   EXPECT_EQ(all_atlas_tables().size(), std::size(counts));
   for (const auto& [name, count] : counts) {

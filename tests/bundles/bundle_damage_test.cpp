@@ -12,71 +12,19 @@
 #include "engine/bundles/crc32c.h"
 #include "engine/core/log.h"
 #include "engine/core/reflected_crc.h"
+#include "tests/bundles/raw_bundle.h"
 #include "tools/bundle/bundle_writer.h"
 
 namespace engine {
 namespace {
 
 using ::testing::HasSubstr;
-using Bytes = std::vector<std::uint8_t>;
+using bundle_test::Bytes;
+using bundle_test::RawBundle;
+using bundle_test::RawEntry;
+using bundle_test::valid_bundle;
 
-void put_u32(Bytes& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
-}
-
-struct RawEntry {
-  std::string name;
-  std::uint32_t kind = std::uint32_t(EntryKind::text);
-  std::uint32_t at = 0;  // offset into the data area
-  std::uint32_t size = 0;
-  std::optional<std::uint32_t> name_size;        // instead of name.size()
-  std::optional<std::uint32_t> absolute_offset;  // instead of the data area's start + at
-  std::optional<std::uint32_t> checksum;         // instead of the CRC-32C of its bytes
-};
-
-// A bundle as the documentation describes it, with every field open to damage.
-struct RawBundle {
-  std::string magic = "DBND";
-  std::uint32_t version = 2;
-  std::optional<std::uint32_t> count;       // instead of entries.size()
-  std::optional<std::uint32_t> total_size;  // instead of the real size
-  std::vector<RawEntry> entries;
-  Bytes data;  // the data area
-
-  Bytes bytes() const {
-    const bool checksums = version >= 2;
-    std::size_t data_begin = 16;
-    for (const auto& e : entries) data_begin += (checksums ? 20 : 16) + e.name.size();
-    Bytes out(magic.begin(), magic.end());
-    put_u32(out, version);
-    put_u32(out, count.value_or(std::uint32_t(entries.size())));
-    put_u32(out, total_size.value_or(std::uint32_t(data_begin + data.size())));
-    for (const auto& e : entries) {
-      put_u32(out, e.name_size.value_or(std::uint32_t(e.name.size())));
-      out.insert(out.end(), e.name.begin(), e.name.end());
-      put_u32(out, e.kind);
-      put_u32(out, e.absolute_offset.value_or(std::uint32_t(data_begin + e.at)));
-      put_u32(out, e.size);
-      if (checksums) put_u32(out, e.checksum.value_or(crc32c(data.data() + e.at, std::min<std::size_t>(e.size, data.size() - e.at))));
-    }
-    out.insert(out.end(), data.begin(), data.end());
-    return out;
-  }
-};
-
-// The page background and the music, five bytes of data.
-RawBundle valid_bundle() {
-  RawBundle b;
-  b.entries = {{"fon", std::uint32_t(EntryKind::texture), 0, 3, {}, {}, {}}, {"music", std::uint32_t(EntryKind::sound), 3, 2, {}, {}, {}}};
-  b.data = {10, 11, 12, 20, 21};
-  return b;
-}
-
-std::string rejection(const Bytes& bytes) {
-  std::string error;
-  const auto bundle = Bundle::parse(bytes, &error);
-  return bundle ? "accepted" : error;
-}
+using bundle_test::rejection;
 
 TEST(BundleDamage, TheValidFixtureIsWhatThePackerWrites) {
   const auto packed = encode_bundle({{"music", EntryKind::sound, {20, 21}}, {"fon", EntryKind::texture, {10, 11, 12}}});
@@ -94,8 +42,8 @@ TEST(BundleDamage, EachDamageIsRefusedWithItsReason) {
       {"wrong magic", [](RawBundle& b) { b.magic = "DBNX"; }, "not a bundle (wrong magic)"},
       {"a texture file", [](RawBundle& b) { b.magic = "DTEX"; }, "not a bundle (wrong magic)"},
       {"version 0", [](RawBundle& b) { b.version = 0; }, "unsupported version 0"},
-      {"a newer version", [](RawBundle& b) { b.version = 3; }, "unsupported version 3 (this reader knows 1 to 2)"},
-      {"size field too small", [](RawBundle& b) { b.total_size = 68; }, "header says 68 bytes but there are 69"},
+      {"a newer version", [](RawBundle& b) { b.version = 4; }, "unsupported version 4 (this reader knows 1 to 3)"},
+      {"size field too small", [](RawBundle& b) { b.total_size = 84; }, "header says 84 bytes but there are 85"},
       {"size field too large", [](RawBundle& b) { b.total_size = 0xFFFFFFFF; }, "truncated or padded"},
       {"huge entry count", [](RawBundle& b) { b.count = 0xFFFFFFFF; }, "too many entries (4294967295, at most 4096)"},
       {"one entry over the cap", [](RawBundle& b) { b.count = 4097; }, "too many entries"},
@@ -114,13 +62,16 @@ TEST(BundleDamage, EachDamageIsRefusedWithItsReason) {
       {"Latin-1 name", [](RawBundle& b) { b.entries[0].name = "caf\xE9"; }, "not valid UTF-8"},
       {"kind 0", [](RawBundle& b) { b.entries[0].kind = 0; }, "entry 'fon': unknown kind 0"},
       {"kind after the last", [](RawBundle& b) { b.entries[1].kind = 9; }, "entry 'music': unknown kind 9"},
-      {"offset past the end", [](RawBundle& b) { b.entries[1].absolute_offset = 70; }, "entry 'music': data at 70, 2 bytes, lies outside the data area (64 to 69)"},
-      {"size past the end", [](RawBundle& b) { b.entries[1].size = 3; }, "entry 'music': data at 67, 3 bytes, lies outside"},
+      {"offset past the end", [](RawBundle& b) { b.entries[1].absolute_offset = 86; }, "entry 'music': data at 86, 2 bytes, lies outside the data area (80 to 85)"},
+      {"size past the end", [](RawBundle& b) { b.entries[1].size = 3; }, "entry 'music': data at 83, 3 bytes, lies outside"},
       {"offset + size wraps around", [](RawBundle& b) { b.entries[0].absolute_offset = 0xFFFFFFF0; b.entries[0].size = 0x20; }, "lies outside"},
       {"size wraps around", [](RawBundle& b) { b.entries[0].size = 0xFFFFFFFF; }, "lies outside"},
       {"data in the header", [](RawBundle& b) { b.entries[0].absolute_offset = 0; }, "entry 'fon': data at 0, 3 bytes, lies outside"},
       {"data in the entry table", [](RawBundle& b) { b.entries[1].absolute_offset = 40; }, "lies outside"},
       {"duplicate names", [](RawBundle& b) { b.entries[1].name = "fon"; }, "duplicate entry name 'fon'"},
+      {"unknown codec", [](RawBundle& b) { b.entries[0].codec = 2; }, "entry 'fon': unknown codec 2"},
+      {"raw, but said to unpack to more", [](RawBundle& b) { b.entries[1].unpacked_size = 3; },
+       "entry 'music': stored raw in 2 bytes but said to unpack to 3"},
   };
   for (const auto& c : cases) {
     RawBundle raw = valid_bundle();
@@ -154,12 +105,28 @@ TEST(BundleDamage, WhatTheDocumentationAllowsIsAccepted) {
       {"two entries sharing bytes", [](RawBundle& b) { b.entries[1].at = 1; }},
       {"an empty entry at the very end", [](RawBundle& b) { b.entries[1].at = 5; b.entries[1].size = 0; }},
       {"bytes no entry uses", [](RawBundle& b) { b.entries[0].size = 1; }},
-      {"the older version, without checksums", [](RawBundle& b) { b.version = 1; }},
+      {"version 2, with checksums and without codecs", [](RawBundle& b) { b.version = 2; }},
+      {"version 1, without checksums", [](RawBundle& b) { b.version = 1; }},
   };
   for (const auto& c : cases) {
     RawBundle raw = valid_bundle();
     c.variant(raw);
     EXPECT_EQ(rejection(raw.bytes()), "accepted") << c.label;
+  }
+}
+
+TEST(BundleDamage, EveryEarlierVersionIsReadWithItsBytes) {
+  for (const std::uint32_t version : {1u, 2u, 3u}) {
+    RawBundle raw = valid_bundle();
+    raw.version = version;
+    const auto bundle = Bundle::parse(raw.bytes());
+    ASSERT_TRUE(bundle) << version;
+    const Bundle::Entry* music = bundle->find("music");
+    ASSERT_NE(music, nullptr) << version;
+    const auto bytes = unpack_entry(*music);
+    ASSERT_TRUE(bytes) << version;
+    EXPECT_EQ(Bytes(bytes->bytes().begin(), bytes->bytes().end()), (Bytes{20, 21})) << version;
+    EXPECT_EQ(music->checksum.has_value(), version >= 2) << version;
   }
 }
 
@@ -180,7 +147,7 @@ TEST(BundleDamage, AnEntryWhoseBytesDoNotMatchItsChecksumIsRefusedOnFirstUse) {
   };
   for (const auto& c : cases) {
     RawBundle raw = valid_bundle();
-    for (auto& e : raw.entries) e.checksum = crc32c(raw.data.data() + e.at, e.size);  // as packed
+    raw.pin_checksums();  // as packed
     c.damage(raw);
     const auto bundle = Bundle::parse(raw.bytes());
     ASSERT_TRUE(bundle) << c.label;

@@ -65,10 +65,12 @@ TEST_F(BundleFile, EntriesShowTheFileAndOutliveTheirOpener) {
   Bundle moved = std::move(*bundle);
   const Bundle::Entry* fon = moved.find("fon");
   ASSERT_NE(fon, nullptr);
-  EXPECT_EQ(Bytes(fon->data.begin(), fon->data.end()), big);
+  const auto fon_bytes = unpack_entry(*fon);
+  ASSERT_TRUE(fon_bytes);
+  EXPECT_EQ(Bytes(fon_bytes->bytes().begin(), fon_bytes->bytes().end()), big);
   const Bundle::Entry* crc = moved.find("crc");
   ASSERT_NE(crc, nullptr);
-  EXPECT_EQ(std::string(crc->data.begin(), crc->data.end()), "42");
+  EXPECT_EQ(unpack_entry(*crc)->text(), "42");
 }
 
 TEST_F(BundleFile, LettingGoOfAMappedFileFreesItsPagesAndKeepsItsBytes) {

@@ -63,7 +63,7 @@ TEST(BundlePacker, NamesAndKindsComeFromThePaths) {
     const auto* entry = bundle->find(c.entry);
     ASSERT_NE(entry, nullptr) << c.file;
     EXPECT_EQ(entry->kind, c.kind) << c.file;
-    EXPECT_EQ(std::string(entry->data.begin(), entry->data.end()), std::string("bytes of ") + c.file);
+    EXPECT_EQ(unpack_entry(*entry)->text(), std::string("bytes of ") + c.file);
   }
 }
 

@@ -46,7 +46,10 @@ std::vector<BundleInput> numbered_entries(std::uint32_t count) {
   return inputs;
 }
 
-Bytes bytes_of(const Bundle::Entry* entry) { return entry ? Bytes(entry->data.begin(), entry->data.end()) : Bytes{}; }
+Bytes bytes_of(const Bundle::Entry* entry) {
+  const auto bytes = entry ? unpack_entry(*entry) : std::nullopt;
+  return bytes ? Bytes(bytes->bytes().begin(), bytes->bytes().end()) : Bytes{};
+}
 
 TEST(BundleRoundTrip, EveryEntryComesBackByName) {
   const auto bundle = parse_ok(*encode_bundle(sample_inputs()));

@@ -19,9 +19,10 @@ TEST(Script, EveryCommandParses) {
       "frames 3\nmouse 10 20\nmouse_down\nmouse_up\ntouch_down 1 2\ntouch_move 3 4\ntouch_up\n"
       "key_down escape  # trailing comment\nkey_up escape\npad_down action1\npad_up command\n"
       "pad_axis left_x -0.5\npoint level/5\npoint color3 2\nfocus lost\nfocus gained\npause\nresume\n"
-      "resize 800 600\n\n");
+      "resize 800 600\nrebuild\n\n");
   ASSERT_EQ(s.error, "");
-  EXPECT_EQ(s.commands.size(), 19u);
+  EXPECT_EQ(s.commands.size(), 20u);
+  EXPECT_EQ(s.commands[19].op, program::ScriptCommand::Op::rebuild);
   EXPECT_EQ(s.commands[0].frames, 3);
   EXPECT_EQ(s.commands[13].index, 2);
 }
@@ -39,6 +40,7 @@ TEST(Script, MalformedLinesNameTheLine) {
       {"point\n", "line 1"},
       {"point a 0\n", "line 1"},
       {"resize -1 10\n", "line 1"},
+      {"frames 1\nrebuild now\n", "line 2"},
   };
   for (const auto& c : cases) {
     const auto s = parse_script(c.text);

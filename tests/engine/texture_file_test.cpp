@@ -55,6 +55,21 @@ std::vector<Bytes> read_levels(const Bytes& file, std::uint32_t band) {
   return levels;
 }
 
+// Why streaming `file` a row at a time stops, from its header or from its rows; empty when every
+// level reads to its end.
+std::string streaming_damage(const Bytes& file) {
+  std::string error;
+  auto reader = engine::TextureReader::stream(engine::PackedBytes::raw(file.data(), file.size()), &error);
+  if (!reader) return error.empty() ? "refused without a reason" : error;
+  Bytes row(std::size_t(reader->width()) * engine::bytes_per_pixel(reader->format()));
+  while (reader->level() < reader->levels())
+    if (!reader->read_rows(row.data(), 1)) {
+      EXPECT_FALSE(reader->read_rows(row.data(), 1)) << "a read after the damage";
+      return reader->error().empty() ? "stopped without a reason" : reader->error();
+    }
+  return "";
+}
+
 std::vector<Bytes> pixels_of(const std::vector<TextureData>& levels) {
   std::vector<Bytes> out;
   for (const auto& l : levels) out.push_back(l.pixels);
@@ -161,7 +176,18 @@ TEST(TextureChain, DamagedFilesAreRefusedWithAReason) {
     EXPECT_FALSE(engine::TextureReader::open(bytes.data(), bytes.size(), &error)) << c.what;
     EXPECT_NE(error.find(c.why), std::string::npos) << c.what << ": " << error;
     EXPECT_FALSE(engine::decode_texture(bytes.data(), bytes.size())) << c.what;
+    // Streamed, the same damage is found when the rows that hold it are read, for the same reason,
+    // and nothing is read after it.
+    std::string streamed_error = streaming_damage(bytes);
+    EXPECT_NE(streamed_error.find(c.why), std::string::npos) << c.what << " streamed: " << streamed_error;
   }
+}
+
+TEST(TextureChain, AStreamedFileCutAnywhereIsFoundDamaged) {
+  const Bytes file = engine::encode_texture(chain_of(striped(13, 7, PixelFormat::rgba8)));
+  for (std::size_t n = 0; n < file.size(); ++n)
+    EXPECT_FALSE(streaming_damage(Bytes(file.begin(), file.begin() + std::ptrdiff_t(n))).empty()) << "cut at " << n;
+  EXPECT_EQ(streaming_damage(file), "");
 }
 
 TEST(TextureChain, OlderVersionsReadAsOneLevel) {

@@ -43,12 +43,10 @@ TEST(PageChecks, SpecksWhereShapesMeetAreNoGaps) {
 
 TEST(PageChecks, TheFixturesPlayWell) {
   // The fixtures carry many dots to exercise the path reader; their spacing is not what they test
-  // (the table below checks the spacing rule).
-  constexpr bool spacing_pending = true;
-  for (const char* name : {"ring.svg", "shapes.svg", "oval.svg"}) {
-    const auto report = pages::check_page_quality(pages_test::fixture_page(name), spacing_pending);
-    EXPECT_TRUE(report.ok()) << report.text(name);
-  }
+  // (the table below checks the spacing rule): every finding but the spacing is a fault.
+  for (const char* name : {"ring.svg", "shapes.svg", "oval.svg"})
+    for (const auto& error : pages::check_page_quality(pages_test::fixture_page(name)).errors)
+      EXPECT_NE(error.find(" apart (at least "), std::string::npos) << name << ": " << error;
   EXPECT_TRUE(pages::check_page_quality(page_of(square, square_line, square_dots)).ok());
 }
 
@@ -64,7 +62,14 @@ TEST(PageChecks, PagesThatPlayBadlyAreReported) {
       "<path data-region=\"1\" fill=\"#FFD23F\" fill-rule=\"evenodd\" d=\"M5 5 H35 V35 H5 Z M20 20 h1 v1 h-1 z\"/>";
   const std::string frame_with_big_hole =
       "<path data-region=\"1\" fill=\"#FFD23F\" fill-rule=\"evenodd\" d=\"M5 5 H35 V35 H5 Z M15 15 h10 v10 h-10 z\"/>";
+  // A safe area in page units: the whole height, x from SVG 3 to 42.
+  const pages::SafeArea safe{3.2048, 0.1808, 42.2048, 39.9932};
   const Case cases[] = {
+      {"art under a pot", "<path data-region=\"1\" fill=\"#FFD23F\" d=\"M1 5 H35 V35 H1 Z\"/>",
+       "<path d=\"M1 5 H35 V35 H1 Z\"/>", dot(1, 5.5, 5) + dot(2, 35, 5) + dot(3, 35, 35) + dot(4, 5.5, 35),
+       "region 1 at (1.00, 5.00) reaches 2.25 beyond the safe area's left edge", true},
+      {"a dot whose disc reaches beyond the safe area", square, square_line, square_dots + dot(5, 41, 20),
+       "dot 5 at (41.00, 20.00) reaches 0.60 beyond the safe area's right edge", true},
       {"two dots a finger cannot tell apart", square, square_line, square_dots + dot(5, 6, 6), "are 1.41 apart", true},
       {"two dots closer than 1.6 of their diameters", square, square_line, square_dots + dot(5, 5, 9), "are 4.00 apart",
        true},
@@ -80,23 +85,13 @@ TEST(PageChecks, PagesThatPlayBadlyAreReported) {
       {"a dot off the line art", square, square_line, square_dots + dot(5, 20, 20), "dot 5 is not on the outline", false},
   };
   for (const auto& c : cases) {
-    const auto report = pages::check_page_quality(page_of(c.regions, c.outline, c.dots));
+    const auto report = pages::check_page_quality(page_of(c.regions, c.outline, c.dots), safe);
     EXPECT_TRUE(mentions(c.is_error ? report.errors : report.warnings, c.finding)) << c.what << " gave:\n"
                                                                                      << report.text("page");
     if (!c.is_error) {
       EXPECT_TRUE(report.ok()) << c.what << ":\n" << report.text("page");
     }
   }
-}
-
-TEST(PageChecks, APageStillToBeRedrawnForSpacingIsWarnedAboutItsCloseDotsOnly) {
-  const auto close = page_of(square, square_line, square_dots + dot(5, 5, 9));
-  const auto pending = pages::check_page_quality(close, true);
-  EXPECT_TRUE(pending.ok()) << pending.text("page");
-  EXPECT_TRUE(mentions(pending.warnings, "are 4.00 apart")) << pending.text("page");
-  const auto crossing = pages::check_page_quality(
-      page_of(square, square_line, dot(1, 5, 5) + dot(2, 35, 5) + dot(3, 35, 35) + dot(4, 20, 5.5)), true);
-  EXPECT_TRUE(mentions(crossing.errors, "runs over dot 4")) << "other findings stay errors";
 }
 
 }  // namespace

@@ -100,8 +100,7 @@ TEST(BundlesScenario, ADamagedFontIsRefusedAndThePagesStillShowTheirTexts) {
     copy_assets_without(assets, {builtin});
     auto bundle = engine::Bundle::parse(std::move(*engine::read_whole_file(std::string(DOTS_ASSET_DIR) + "/" + builtin)));
     ASSERT_TRUE(bundle);
-    std::vector<engine::BundleInput> inputs;
-    for (const auto& e : bundle->entries()) inputs.push_back({e.name, e.kind, {e.data.begin(), e.data.end()}});
+    std::vector<engine::BundleInput> inputs = engine::bundle_inputs(*bundle);
     // A bit high in the head table's offset, which then points past the end of the font.
     std::size_t directory_byte = 0;
     for (auto& input : inputs) {
@@ -115,7 +114,8 @@ TEST(BundlesScenario, ADamagedFontIsRefusedAndThePagesStillShowTheirTexts) {
       const auto repacked = engine::Bundle::parse(packed);
       const auto& font = *std::find_if(repacked->entries().begin(), repacked->entries().end(),
                                        [&](const engine::Bundle::Entry& e) { return e.name == font_entry; });
-      packed[std::size_t(font.data.data() - repacked->file()->bytes().data()) + directory_byte] ^= 0x40;
+      const auto stored = font.stored.stored;
+      packed[std::size_t(stored.data() - repacked->file()->bytes().data()) + stored.size() / 2] ^= 0x40;
     }
     testing_support::write_text(assets + "/" + builtin, std::string(packed.begin(), packed.end()));
 

@@ -101,4 +101,17 @@ TEST(DebugOverlayScenario, ShowsTheLogNewestFirstOnlyInABuildMadeWithIt) {
   EXPECT_LT(shown.find("] : " + b), shown.find("] : " + a)) << shown;
 }
 
+// The overlay is made once, at the first start: a rebuild of the play screen takes it away, and a
+// second rebuild does not bring it back. The play screen itself comes back each time.
+TEST(DebugOverlayScenario, ARebuildOfThePlayScreenRemovesItForGood) {
+  TempFolder data;
+  const std::string rebuilt = std::string("rebuild\n") + settle;
+  const auto r = run(data, std::string(settle) + rebuilt + rebuilt);
+  ASSERT_EQ(r.result.status, 0) << r.result.output;
+  EXPECT_FALSE(exists(r.scene, "app/debug"));
+  EXPECT_TRUE(exists(r.scene, "app/level")) << r.result.output;
+  EXPECT_TRUE(exists(r.scene, "app/menu"));
+  EXPECT_TRUE(exists(r.scene, "app/music")) << "the music player stays through a rebuild";
+}
+
 }  // namespace

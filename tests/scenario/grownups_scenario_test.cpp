@@ -142,8 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SettingsScenario, EverySettingReachesTheStoreAndSurvivesARestart) {
   const std::string opened = through_gate();
   // Difficulty twice, hints, music and sound once each, then the small-children switch (which
-  // closes the menu).
-  const std::string changes = press("r1b2") + press("r1b2") + press("r1b3") + press("r2b1") + press("r2b2") +
+  // closes the menu). With the advertising switch the grid has five on top, music the last of them.
+  const char* music = setgg::AD() ? "r1b5" : "r2b1";
+  const char* sound = setgg::AD() ? "r2b1" : "r2b2";
+  const std::string changes = press("r1b2") + press("r1b2") + press("r1b3") + press(music) + press(sound) +
                               press("r1b1") + past_animation + past_animation;
   TempFolder data;
   const auto r = run(data, opened + changes);

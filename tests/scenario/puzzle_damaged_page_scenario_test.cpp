@@ -27,9 +27,7 @@ using Entries = std::vector<engine::BundleInput>;
 Entries page_entries() {
   auto bytes = engine::read_whole_file(puzzle_scenario::page_bundle_path(page));
   auto bundle = engine::Bundle::parse(std::move(*bytes));
-  Entries out;
-  for (const auto& e : bundle->entries()) out.push_back({e.name, e.kind, {e.data.begin(), e.data.end()}});
-  return out;
+  return engine::bundle_inputs(*bundle);
 }
 
 std::string text_of(const Entries& entries, const std::string& name) {

@@ -1,8 +1,11 @@
 // The real program draws the renderer's test scene in a window (SDL's offscreen driver when there
-// is no display) and its screenshot has the right colours at chosen pixels.
+// is no display) and its screenshot has the right colours at chosen pixels; and it draws the first
+// page from its compressed bundles exactly as from the raw ones packed for the browser.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "tests/support/png_reader.h"
 #include "tests/support/run_dots.h"
@@ -49,6 +52,25 @@ TEST(RenderScenario, TestSceneScreenshotHasTheRightColours) {
     for (int x = px(-12); x < px(32); ++x) stray += png.at(x, y)[0] < 100;
   EXPECT_GT(ink, 5000);
   EXPECT_EQ(stray, 0);
+}
+
+TEST(RenderScenario, TheFirstPageFromCompressedBundlesLooksAsFromRawOnes) {
+  const std::string raw_bundles = std::string(DOTS_BIN_DIR) + "/web-assets";
+  if (!std::filesystem::exists(raw_bundles + "/builtin.bndl")) GTEST_SKIP() << "no raw bundles (DOTS_RAW_WEB_BUNDLES is off)";
+  TempFolder dir;
+  std::vector<render_test::Png> shots;
+  for (const std::string& assets : {std::string(DOTS_ASSET_DIR), raw_bundles}) {
+    const std::string shot = dir.file(std::to_string(shots.size()) + ".png");
+    auto r = run_dots({"--size", "1280x720", "--frames", "5", "--data-dir", dir.file("data" + std::to_string(shots.size())),
+                       "--assets", assets, "--screenshot", shot});
+    ASSERT_EQ(r.status, 0) << assets << "\n" << r.output;
+    EXPECT_EQ(r.output.find("damaged"), std::string::npos) << assets << "\n" << r.output;
+    shots.push_back(render_test::read_png(shot));
+    ASSERT_TRUE(shots.back().ok()) << assets;
+  }
+  EXPECT_EQ(shots[0].rgba, shots[1].rgba);
+  const auto dot_ring = shots[0].at(637, 142 - 14);
+  EXPECT_LT(dot_ring[0], dot_ring[1]) << "the first dot's green ring is drawn, not a white texture";
 }
 
 }  // namespace

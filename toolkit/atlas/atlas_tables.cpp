@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "toolkit/atlas/atlas_ad.h"
 #include "toolkit/atlas/atlas_buttons.h"
 #include "toolkit/atlas/atlas_digit.h"
 #include "toolkit/atlas/atlas_math.h"
@@ -25,7 +26,7 @@ std::span<const AtlasTable> all_atlas_tables() {
       DOTS_ATLAS_TABLE(a_pages),    DOTS_ATLAS_TABLE(a_settings), DOTS_ATLAS_TABLE(a_math),
       DOTS_ATLAS_TABLE(a_pages_c),  DOTS_ATLAS_TABLE(a_rate),     DOTS_ATLAS_TABLE(a_digit),
       DOTS_ATLAS_TABLE(a_s1p4k),    DOTS_ATLAS_TABLE(a_s2p4k),    DOTS_ATLAS_TABLE(a_s3p1k),
-      DOTS_ATLAS_TABLE(a_s0),
+      DOTS_ATLAS_TABLE(a_s0),       DOTS_ATLAS_TABLE(a_ad_big),   DOTS_ATLAS_TABLE(a_ad_small),
   };
   return tables;
 }

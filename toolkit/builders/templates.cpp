@@ -34,11 +34,12 @@ EffectTemplate split_template(std::string_view text) {
 
 engine::Object* addPre(engine::Object& parent, std::string_view name) {
   const engine::Bundle::Entry* e = engine::resources().entry(name);
-  if (!e || e->kind != engine::EntryKind::template_) {
+  const auto bytes = e && e->kind == engine::EntryKind::template_ ? engine::unpack_entry(*e) : std::nullopt;
+  if (!bytes) {
     engine::log_line("no object template " + std::string(name));
     return nullptr;
   }
-  const EffectTemplate t = split_template(std::string_view(reinterpret_cast<const char*>(e->data.data()), e->data.size()));
+  const EffectTemplate t = split_template(bytes->text());
   engine::ParticleSource source = engine::parse_particles(t.particles);
   for (const auto& p : source.problems) engine::log_line("template " + std::string(name) + ": " + p);
 

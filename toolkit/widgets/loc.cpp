@@ -9,7 +9,7 @@ std::string_view loc::text(const LocText& key) {
 
 std::string_view loc::edition_title(int edition) {
   constexpr int per_family = 10;
-  const int family = edition / per_family - 1, index = edition % per_family, slot = ShareConfig::lang();
+  const int family = edition / per_family, index = edition % per_family, slot = ShareConfig::lang();
   if (edition < 0 || family < 0 || family >= int(def::title.size()) || slot < 0 || slot >= loc_slots) return {};
   return def::title[std::size_t(family)][std::size_t(slot)][std::size_t(index)];
 }
@@ -42,15 +42,23 @@ const LocText loc::admenu::pairsb = {"Find the Pairs", "Paare finden", "Encuentr
                                      ""};
 const LocText loc::admenu::pairsb2 = {"", "", "las parejas", "пары", "les paires", "", "", "", "", ""};
 
-// This family's editions by language, then by their number within the family: brelle, quorin,
-// saffel, drumik.
+// By family (colour-by-number, this dot-to-dot family, memory game), then by language, then by the
+// edition's number within the family. The colour-by-number family's eight: orchard, playroom, woods,
+// summer, journeys, harbour, friends, tales; this family's four: brelle, quorin, saffel, drumik.
 const std::array<std::array<std::array<std::string_view, 10>, loc_slots>, 3> loc::def::title = {{
+    {{{"The Orchard", "The Playroom", "The Woods", "Summer Days", "Journeys", "The Harbour", "Animal Friends",
+       "Fairy Tales"},
+      {"Der Obstgarten", "Das Spielzimmer", "Der Wald", "Sommertage", "Reisen", "Der Hafen", "Tierfreunde", "Märchen"},
+      {"El huerto", "El cuarto de juegos", "El bosque", "Días de verano", "Viajes", "El puerto", "Amigos animales",
+       "Cuentos de hadas"},
+      {"Сад", "Игровая", "Лес", "Летние дни", "Путешествия", "Гавань", "Друзья-звери", "Сказки"},
+      {"Le verger", "La salle de jeux", "La forêt", "Jours d'été", "Voyages", "Le port", "Amis animaux",
+       "Contes de fées"}}},
     {{{"Brelle Meadow", "Quorin Animals", "Saffel Sea", "Drumik Town"},
       {"Brelle-Wiese", "Quorins Tiere", "Saffel-Meer", "Drumik-Stadt"},
       {"El prado de Brelle", "Los animales de Quorin", "El mar de Saffel", "La ciudad de Drumik"},
       {"Луг Брелле", "Звери Корина", "Море Саффель", "Город Друмик"},
       {"La prairie de Brelle", "Les animaux de Quorin", "La mer de Saffel", "La ville de Drumik"}}},
-    {},
     {},
 }};
 

@@ -18,8 +18,9 @@ struct loc {
     // Edition titles, [family - 1][slot][edition within the family]; empty without an edition.
     static const std::array<std::array<std::array<std::string_view, 10>, loc_slots>, 3> title;
   };
-  // The title of edition number `edition` (its tens the family, 1 to 3; its units the edition within
-  // the family) in the current language; empty for an edition the table does not hold.
+  // The title of edition number `edition` (its tens the family: 0 colour-by-number, 1 this dot-to-dot
+  // family, 2 the memory game; its units the edition within the family) in the current language;
+  // empty for an edition the table does not hold.
   static std::string_view edition_title(int edition);
   struct admenu {
     // This family's name and the two lines of its label, then the colour-by-number and the

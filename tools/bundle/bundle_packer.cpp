@@ -5,7 +5,6 @@
 #include <iterator>
 #include <map>
 
-#include "tools/bundle/bundle_writer.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -52,7 +51,8 @@ std::vector<fs::path> files_below(const fs::path& root) {
   return files;
 }
 
-std::optional<std::vector<std::uint8_t>> pack_bundle(const fs::path& root, const std::vector<fs::path>& files, std::string* error) {
+std::optional<std::vector<std::uint8_t>> pack_bundle(const fs::path& root, const std::vector<fs::path>& files, std::string* error,
+                                                     const PackOptions& options) {
   auto fail = [&](std::string why) {
     if (error) *error = std::move(why);
     return std::optional<std::vector<std::uint8_t>>();
@@ -77,7 +77,7 @@ std::optional<std::vector<std::uint8_t>> pack_bundle(const fs::path& root, const
     if (!bytes) return fail("cannot read " + file.string());
     inputs.push_back({name, *kind, std::move(*bytes)});
   }
-  return encode_bundle(std::move(inputs), error);
+  return encode_bundle(std::move(inputs), error, options);
 }
 
 }  // namespace engine

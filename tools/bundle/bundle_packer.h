@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/bundles/bundle_format.h"
+#include "tools/bundle/bundle_writer.h"
 
 namespace engine {
 
@@ -25,6 +26,6 @@ std::vector<std::filesystem::path> files_below(const std::filesystem::path& root
 // another file ("a.png" and "a.tex"); then `error` says which.
 std::optional<std::vector<std::uint8_t>> pack_bundle(const std::filesystem::path& root,
                                                      const std::vector<std::filesystem::path>& files,
-                                                     std::string* error = nullptr);
+                                                     std::string* error = nullptr, const PackOptions& options = {});
 
 }  // namespace engine

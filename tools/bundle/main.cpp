@@ -1,5 +1,6 @@
-// dots-bundle OUT.bndl ROOT_DIR [FILES...]
-// Packs FILES (default: every file below ROOT_DIR) into the bundle OUT.bndl. The bundle is written
+// dots-bundle [--raw] OUT.bndl ROOT_DIR [FILES...]
+// Packs FILES (default: every file below ROOT_DIR) into the bundle OUT.bndl, its entries compressed
+// where that pays, or all stored raw with --raw (for a site served compressed). The bundle is written
 // to a temporary file first and renamed into place, so a failed run never leaves a partial bundle.
 #include <cstdio>
 #include <exception>
@@ -46,16 +47,22 @@ bool write_atomically(const fs::path& out, const std::vector<std::uint8_t>& byte
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) return fail("usage: dots-bundle OUT.bndl ROOT_DIR [FILES...]");
-  const fs::path out = argv[1];
-  const fs::path root = argv[2];
+  engine::PackOptions options;
+  int first = 1;
+  if (argc > 1 && std::string(argv[1]) == "--raw") {
+    options.compress = false;
+    ++first;
+  }
+  if (argc - first < 2) return fail("usage: dots-bundle [--raw] OUT.bndl ROOT_DIR [FILES...]");
+  const fs::path out = argv[first];
+  const fs::path root = argv[first + 1];
   std::error_code ec;
   if (!fs::is_directory(root, ec)) return fail(root.string() + " is not a folder");
   try {
-    std::vector<fs::path> files(argv + 3, argv + argc);
+    std::vector<fs::path> files(argv + first + 2, argv + argc);
     if (files.empty()) files = engine::files_below(root);
     std::string error;
-    const auto bytes = engine::pack_bundle(root, files, &error);
+    const auto bytes = engine::pack_bundle(root, files, &error, options);
     if (!bytes) return fail(out.string() + ": " + error);
     if (!write_atomically(out, *bytes, error)) return fail(error);
   } catch (const std::exception& e) {  // a folder that cannot be listed, a path that cannot be made absolute

@@ -4,8 +4,10 @@
 Usage: check_pages.py [FILE_OR_DIR ...]     (default: the assets/pages folder of this tree)
 
 For every page it checks the picture area, the title, the three groups, the numbering of regions
-and dots, the drawing vocabulary, and the geometry of the dots (inside the picture, far enough
-apart, on a region edge) and of the regions (closed, no overlaps, no uncovered pockets).
+and dots, the drawing vocabulary, and the geometry of the dots (inside the safe area, far enough
+apart, on a region edge) and of the regions (inside the safe area, closed, no overlaps, no
+uncovered pockets). The safe area is the part of the page that nothing of the play screen ever
+covers; the game's layout computes it and `dots-safe-area` writes it to assets/pages/safe-area.txt.
 Prints one line per problem and exits with 1 when there is any.
 """
 import math
@@ -20,10 +22,15 @@ MAX_DOTS = 33
 DOT_DIAMETER = 2 * 0.337 * 4.75  # a dot as drawn at rest, in page units
 MIN_DOT_GAP = 1.6 * DOT_DIAMETER  # centres this far apart: dots never touch
 DOT_ON_EDGE = 0.35          # how far a dot may sit from the nearest region edge
-DOT_MARGIN = 0.5            # a dot's centre stays this far inside the picture area
+DOT_RADIUS = DOT_DIAMETER / 2  # a dot with its label keeps this far inside the safe area
+STROKE_HALF = 0.25          # half the outline's width: the stroked edge keeps inside the safe area too
+PAGE_X_OF_SVG_LEFT, PAGE_Y_OF_SVG_TOP = 0.2048, 39.9932
+SAFE_AREA_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pages",
+                              "safe-area.txt")
 GRID = 0.2                  # cell size of the coverage test
 STRAY_CELLS = 3             # overlapping or uncovered cells tolerated (rounding on shared edges)
-DOT_TIERS = [(range(1, 9), 10, 15), (range(9, 18), 16, 24), (range(18, 26), 25, 33)]
+# Later pages are harder: more parts, more dots (as many as the picture carries at the spacing).
+DOT_TIERS = [(range(1, 9), 10, 15), (range(9, 18), 14, 24), (range(18, 26), 14, 33)]
 DRAWING_TAGS = {"path", "circle", "ellipse"}
 FORBIDDEN_TAGS = {"linearGradient", "radialGradient", "pattern", "text", "clipPath", "mask", "use",
                   "image", "filter", "symbol"}
@@ -183,8 +190,28 @@ def coverage(rings, cols, rows):
     return cells
 
 
+# ------------------------------------------------------------------ the safe area
+def read_safe_area(path=SAFE_AREA_FILE):
+    """The safe area in SVG units (y down) as (left, top, right, bottom). Raises ValueError."""
+    with open(path) as f:
+        rows = [ln.split() for ln in f if ln.strip() and not ln.startswith("#")]
+    if len(rows) != 1 or len(rows[0]) != 4:
+        raise ValueError("%s: expected one line \"left bottom right top\"" % path)
+    left, bottom, right, top = (float(v) for v in rows[0])
+    return (left - PAGE_X_OF_SVG_LEFT, PAGE_Y_OF_SVG_TOP - top, right - PAGE_X_OF_SVG_LEFT, PAGE_Y_OF_SVG_TOP - bottom)
+
+
+def outside_safe(safe, pt, reach):
+    """How far a point with this reach crosses the safe area, and which edge (0 and None inside)."""
+    (x, y), (left, top, right, bottom) = pt, safe
+    sides = [(left - (x - reach), "left"), ((x + reach) - right, "right"),
+             (top - (y - reach), "top"), ((y + reach) - bottom, "bottom")]
+    by, side = max(sides)
+    return (by, side) if by > 1e-6 else (0.0, None)
+
+
 # ------------------------------------------------------------------ page checks
-def check_page(path):
+def check_page(path, safe):
     problems = []
     name = os.path.basename(path)
 
@@ -252,6 +279,12 @@ def check_page(path):
         if holes and el.get("fill-rule") != "evenodd":
             bad("region %d has holes but no fill-rule=\"evenodd\"" % num)
         region_rings[num] = rings
+        worst = max(((outside_safe(safe, p, STROKE_HALF), p) for ring in rings for p in ring),
+                    key=lambda found: found[0][0], default=None)
+        if worst and worst[0][0] > 0:
+            (by, side), (x, y) = worst
+            bad("region %d at (%.2f, %.2f) reaches %.2f beyond the safe area's %s edge (a pot or a corner "
+                "button covers it on some screens)" % (num, x, y, by, side))
         for ring in rings:
             edges.extend((ring[k - 1], ring[k]) for k in range(len(ring)))
     if sorted(numbers) != list(range(1, len(numbers) + 1)):
@@ -300,8 +333,10 @@ def check_page(path):
                 bad("%d dots; pages %d-%d have %d to %d" % (n, pages[0], pages[-1], lo, hi))
     pts = [dots[k][0] for k in order]
     for k, (x, y) in enumerate(pts, 1):
-        if not (DOT_MARGIN <= x <= VIEW_BOX[2] - DOT_MARGIN and DOT_MARGIN <= y <= VIEW_BOX[3] - DOT_MARGIN):
-            bad("dot %d at (%.2f, %.2f) is outside the picture area" % (k, x, y))
+        by, side = outside_safe(safe, (x, y), DOT_RADIUS)
+        if by > 0:
+            bad("dot %d at (%.2f, %.2f) reaches %.2f beyond the safe area's %s edge (a pot or a corner button "
+                "covers it on some screens)" % (k, x, y, by, side))
         if edges and min(segment_distance((x, y), a, b) for a, b in edges) > DOT_ON_EDGE:
             bad("dot %d at (%.2f, %.2f) is not on a region edge" % (k, x, y))
     for a in range(n):
@@ -364,9 +399,14 @@ def main(argv):
     if not files:
         print("no page pictures found")
         return 1
+    try:
+        safe = read_safe_area()
+    except (OSError, ValueError) as e:
+        print("cannot read the safe area: %s" % e)
+        return 1
     problems = []
     for f in files:
-        problems.extend(check_page(f))
+        problems.extend(check_page(f, safe))
     for p in problems:
         print(p)
     print("%d page(s) checked, %d problem(s)" % (len(files), len(problems)))

@@ -1,22 +1,30 @@
-// dots-page-thumbs OUT_DIR [pageNN.svg ...]
-// Writes the thumbnail atlases pages_c.tex and pages_w.tex of the pages menu.
+// dots-page-thumbs OUT_DIR [--ads AD_DIR] [pageNN.svg ...]
+// Writes the thumbnail atlases pages_c.tex and pages_w.tex of the pages menu into OUT_DIR, and with
+// --ads the cross-promotion's picture sheets ad_big.tex and ad_small.tex into AD_DIR.
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 
 #include "engine/render/mip_levels.h"
+#include "tools/pages/ad_sheets.h"
 #include "tools/pages/thumbnails.h"
 #include "tools/pages/tool_files.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: dots-page-thumbs OUT_DIR [pageNN.svg ...]\n");
+    std::fprintf(stderr, "usage: dots-page-thumbs OUT_DIR [--ads AD_DIR] [pageNN.svg ...]\n");
     return 2;
+  }
+  int first_page = 2;
+  std::string ad_dir;
+  if (argc > 3 && std::string(argv[2]) == "--ads") {
+    ad_dir = argv[3];
+    first_page = 4;
   }
   std::map<int, pages::PageSource> sources;
   bool ok = true;
-  for (int i = 2; i < argc; ++i) {
+  for (int i = first_page; i < argc; ++i) {
     const auto number = pages::page_number_of(argv[i]);
     const auto svg = pages::read_text_file(argv[i]);
     pages::PageReport report;
@@ -37,6 +45,18 @@ int main(int argc, char** argv) {
     auto atlas = pages::thumbnail_atlas(sources, look, &error);
     if (!atlas || !pages::write_file(out_dir + "/" + name, engine::encode_texture(engine::mip_chain(std::move(*atlas))))) {
       std::fprintf(stderr, "%s: %s\n", name, atlas ? "cannot write" : error.c_str());
+      return 1;
+    }
+  }
+  if (ad_dir.empty()) return 0;
+  std::filesystem::create_directories(ad_dir);
+  const std::pair<const ad_sheet::Sheet*, const char*> sheets[] = {{&ad_sheet::big, "ad_big.tex"},
+                                                                   {&ad_sheet::small, "ad_small.tex"}};
+  for (const auto& [sheet, name] : sheets) {
+    std::string error;
+    auto image = pages::ad_sheet_image(sources, *sheet, &error);
+    if (!image || !pages::write_file(ad_dir + "/" + name, engine::encode_texture(engine::mip_chain(std::move(*image))))) {
+      std::fprintf(stderr, "%s: %s\n", name, image ? "cannot write" : error.c_str());
       return 1;
     }
   }

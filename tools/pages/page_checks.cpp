@@ -22,12 +22,12 @@ double distance_to_segment(Point p, Point a, Point b) {
   return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
 }
 
-void check_dots(const PageSource& page, bool spacing_pending, PageReport& report) {
+void check_dots(const PageSource& page, PageReport& report) {
   const auto& d = page.dots;
   for (std::size_t i = 0; i < d.size(); ++i)
     for (std::size_t j = i + 1; j < d.size(); ++j)
       if (const double gap = std::hypot(d[i].at.x - d[j].at.x, d[i].at.y - d[j].at.y); gap < min_dot_spacing)
-        (spacing_pending ? report.warnings : report.errors).push_back("dots " + std::to_string(d[i].number) + " and " + std::to_string(d[j].number) + " are " +
+        report.error("dots " + std::to_string(d[i].number) + " and " + std::to_string(d[j].number) + " are " +
                      units(gap) + " apart (at least " + units(min_dot_spacing) + ")");
   // While dot c waits, the lines through dots 1 .. c-1 are shown.
   for (std::size_t c = 2; c < d.size(); ++c)
@@ -170,11 +170,47 @@ void check_areas(const PageSource& page, PageReport& report) {
   }
 }
 
+// How far a page point lies outside the safe area (0 inside it), and which side it crosses.
+struct Outside {
+  double by = 0;
+  const char* side = "";
+};
+Outside outside_of(const SafeArea& safe, Point p, double reach) {
+  const Outside sides[] = {{safe.left - (p.x - reach), "left"}, {(p.x + reach) - safe.right, "right"},
+                           {safe.bottom - (p.y - reach), "bottom"}, {(p.y + reach) - safe.top, "top"}};
+  Outside worst;
+  for (const Outside& o : sides)
+    if (o.by > worst.by) worst = o;
+  return worst;
+}
+
+std::string beyond(const Outside& o) { return units(o.by) + " beyond the safe area's " + o.side + " edge"; }
+
+// Nothing of the play screen (pots, corner buttons, the brush at rest) covers the safe area on any
+// screen: the art and the dots keep inside it.
+void check_safe_area(const PageSource& page, const SafeArea& safe, PageReport& report) {
+  for (const auto& dot : page.dots)
+    if (const Outside o = outside_of(safe, page_point(dot.at), dot_radius); o.by > 0)
+      report.error("dot " + std::to_string(dot.number) + " at " + where(dot.at) + " reaches " + beyond(o) +
+                   " (a pot or a corner button covers it on some screens)");
+  for (const auto& region : page.regions) {
+    Outside worst;
+    Point at;
+    for (const auto& contour : region.contours)
+      for (const Point& p : contour)
+        if (const Outside o = outside_of(safe, page_point(p), page.line_width / 2); o.by > worst.by) worst = o, at = p;
+    if (worst.by > 0)
+      report.error("region " + std::to_string(region.number) + " at " + where(at) + " reaches " + beyond(worst) +
+                   " (a pot or a corner button covers it on some screens)");
+  }
+}
+
 }  // namespace
 
-PageReport check_page_quality(const PageSource& page, bool spacing_pending) {
+PageReport check_page_quality(const PageSource& page, const std::optional<SafeArea>& safe) {
   PageReport report;
-  check_dots(page, spacing_pending, report);
+  check_dots(page, report);
+  if (safe) check_safe_area(page, *safe, report);
   check_areas(page, report);
   return report;
 }

@@ -2,6 +2,8 @@
 // Checks that a page plays well, beyond a readable structure: dots a finger can hit one at a time,
 // drawn lines that never run over a dot still to be joined, regions that cover the picture without
 // gaps or overlaps and are wide enough to tap, dots placed on the outline.
+#include <optional>
+
 #include "tools/pages/page_report.h"
 #include "tools/pages/page_source.h"
 
@@ -28,8 +30,14 @@ constexpr double max_dot_to_outline = 0.75;
 // The raster the area checks work on.
 constexpr int check_pixels_per_unit = 10;
 
-// `spacing_pending`: the page is listed as still to be redrawn for the dot spacing, so dots closer
-// than min_dot_spacing are reported as warnings rather than errors (every other finding stays).
-PageReport check_page_quality(const PageSource& page, bool spacing_pending = false);
+// The part of the picture that nothing of the play screen covers, in page units (y up): the art,
+// the dots and their labels keep inside it. A dot with its label is the disc of the drawn dot.
+struct SafeArea {
+  double left = 0, bottom = 0, right = 0, top = 0;
+};
+constexpr double dot_radius = dot_diameter / 2;
+
+// With `safe`, art, dots or labels outside it are refused.
+PageReport check_page_quality(const PageSource& page, const std::optional<SafeArea>& safe = std::nullopt);
 
 }  // namespace pages

@@ -237,7 +237,12 @@ void Renderer::upload(const TexturePtr& shared, SampleMode mode, float uv_area_p
     // A file without the chain it needs (written before files carried one): decoded whole.
     texture.data = {reader->width(), reader->height(), reader->format(), {}};
     texture.data.pixels.resize(std::size_t(reader->width()) * reader->height() * bytes_per_pixel(reader->format()));
-    reader->read_rows(texture.data.pixels.data(), reader->height());
+    if (!reader->read_rows(texture.data.pixels.data(), reader->height())) {
+      texture.mark_damaged(reader->error());
+      texture.data.pixels.clear();
+      texture.gpu_version = texture.version;
+      return;
+    }
   }
   texture.load_pixels();
   texture.gpu_version = texture.version;
@@ -251,8 +256,14 @@ void Renderer::upload(const TexturePtr& shared, SampleMode mode, float uv_area_p
 void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool mipmaps, std::uint32_t first_level) {
   Texture& texture = *shared;
   texture.data = {reader.width(), reader.height(), reader.format(), {}};
-  while (reader.level() < first_level)
-    if (!reader.skip_level()) return;  // open() checked the file: never taken
+  while (reader.level() < first_level) {
+    if (!reader.skip_level()) {
+      // Damage in a level passed over: drawn white, as when a read finds it.
+      texture.mark_damaged(reader.error());
+      drop_storage(texture);
+      return;
+    }
+  }
   if (!make_storage(shared, {reader.level_width(), reader.level_height(), reader.format(), reader.levels() - first_level}))
     return;
   texture.gpu_first_level = first_level;
@@ -264,7 +275,12 @@ void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool
     const std::uint32_t band_rows = std::uint32_t(std::max<std::size_t>(1, band_bytes / (width * bpp)));
     for (std::uint32_t y = 0; y < height; y += band_rows) {
       const std::uint32_t rows = std::min(band_rows, height - y);
-      if (!reader.read_rows(band_.data(), rows)) return;  // open() checked the file: never taken
+      if (!reader.read_rows(band_.data(), rows)) {
+        // Damage further in the file: what was uploaded of it goes, and the texture is drawn white.
+        texture.mark_damaged(reader.error());
+        drop_storage(texture);
+        return;
+      }
       sub_image(level, y, width, rows, texture.data.format, band_.data());
     }
   }
@@ -319,6 +335,15 @@ void Renderer::sub_image(GLint level, std::uint32_t y, std::uint32_t width, std:
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, level, 0, GLint(y), GLsizei(width), GLsizei(rows),
                   format == PixelFormat::rgba8 ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels);
+}
+
+void Renderer::drop_storage(Texture& texture) {
+  auto held = std::find_if(resident_.begin(), resident_.end(), [&](const Resident& r) { return r.name == texture.gpu_handle; });
+  if (held != resident_.end()) {
+    glDeleteTextures(1, &held->name);
+    resident_.erase(held);
+  }
+  texture.gpu_handle = 0;
 }
 
 void Renderer::release_gone_textures() {

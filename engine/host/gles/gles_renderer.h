@@ -52,6 +52,7 @@ class Renderer {
   void upload(const TexturePtr& texture, SampleMode mode, float uv_area_per_pixel);
   // A texture file, level by level from `first_level` on and band by band, straight into GL storage.
   void upload_file(const TexturePtr& texture, TextureReader& reader, bool mipmaps, std::uint32_t first_level);
+  void drop_storage(Texture& texture);  // its GL texture deleted; drawn white
   // The texture's decoded pixels, with the chain averaged here for a colour texture.
   void upload_pixels(const TexturePtr& texture, bool colour);
   // Binds storage of the wanted shape for the texture, reusing what it holds when that has this

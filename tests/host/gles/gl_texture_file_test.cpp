@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/mip_levels.h"
 #include "tests/host/gles/gl_fixture.h"
+#include "tools/bundle/entry_compression.h"
 
 namespace {
 using namespace engine;
@@ -28,12 +29,15 @@ TextureData flat(std::uint32_t w, std::uint32_t h, std::array<std::uint8_t, 4> r
   return t;
 }
 
-// A texture drawn from file bytes, as one from a bundle is.
-TexturePtr from_file(Bytes bytes) {
+// A texture drawn from file bytes, as one from a bundle is: stored as they are, or compressed as
+// the packer compresses a bundle entry.
+TexturePtr from_file(Bytes bytes, Codec codec = Codec::none) {
+  const std::size_t unpacked_size = bytes.size();
+  if (codec == Codec::zstd) bytes = compress_entry(bytes).value();
   auto file = FileBytes::own(std::move(bytes));
   auto t = std::make_shared<Texture>();
   t->name = "from-file";
-  t->encoded = EncodedPixels{EncodedPixels::Kind::texture_file, file->bytes(), file};
+  t->encoded = EncodedPixels{EncodedPixels::Kind::texture_file, {codec, file->bytes(), unpacked_size}, file};
   return t;
 }
 
@@ -42,6 +46,7 @@ std::size_t log_lines_about(const std::string& words) {
   return std::size_t(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(words) != std::string::npos; }));
 }
 
+// Also from a compressed entry, unpacked as the bands are read.
 TEST_F(GlTest, StoredChainIsStreamedBandByBandAndItsOwnLevelsAreDrawn) {
   // Level 0 is blue in its lower half and red above, so a band written to the wrong rows shows;
   // 256 rows of 4 KB are several bands. The smaller levels are green, unlike any average of level 0.
@@ -50,18 +55,22 @@ TEST_F(GlTest, StoredChainIsStreamedBandByBandAndItsOwnLevelsAreDrawn) {
   for (std::size_t i = 2; i < level0.pixels.size() / 2; i += 4) level0.pixels[i] = level0.pixels[i + 1] = 255;
   std::vector<TextureData> chain{level0};
   for (std::uint32_t i = 1; i < full_chain_levels(1024, 256); ++i) chain.push_back(flat(level_side(1024, i), level_side(256, i), {0, 255, 0, 255}));
-  auto texture = from_file(encode_texture(chain));
+  for (const Codec codec : {Codec::none, Codec::zstd}) {
+    SCOPED_TRACE(codec == Codec::none ? "stored raw" : "stored compressed");
+    auto texture = from_file(encode_texture(chain), codec);
 
-  // About two pixels a texel, so level 0 is drawn; the middle of the picture (a band's edge) is
-  // at the middle of the view.
-  add(plane(1600, 400, cover_z), material({1, 1, 1, 1}, texture));
-  add(plane(tiny_w, tiny_h, cover_z - 1), material({1, 1, 1, 1}, texture));
-  draw();
-  EXPECT_TRUE(near(pixel(cx, 5), {0, 0, 255, 255})) << "the lower half";
-  EXPECT_TRUE(near(pixel(cx, GlTest::height - 5), {255, 0, 0, 255})) << "the upper half";
-  EXPECT_TRUE(near(pixel(cx, cy), {0, 255, 0, 255})) << "a small level, as stored";
-  EXPECT_TRUE(texture->data.pixels.empty()) << "nothing of the picture stays on the CPU";
-  EXPECT_EQ(texture->data.width, 1024u);
+    // About two pixels a texel, so level 0 is drawn; the middle of the picture (a band's edge) is
+    // at the middle of the view.
+    add(plane(1600, 400, cover_z), material({1, 1, 1, 1}, texture));
+    add(plane(tiny_w, tiny_h, cover_z - 1), material({1, 1, 1, 1}, texture));
+    draw();
+    EXPECT_TRUE(near(pixel(cx, 5), {0, 0, 255, 255})) << "the lower half";
+    EXPECT_TRUE(near(pixel(cx, GlTest::height - 5), {255, 0, 0, 255})) << "the upper half";
+    EXPECT_TRUE(near(pixel(cx, cy), {0, 255, 0, 255})) << "a small level, as stored";
+    EXPECT_TRUE(texture->data.pixels.empty()) << "nothing of the picture stays on the CPU";
+    EXPECT_EQ(texture->data.width, 1024u);
+    clear_placed();
+  }
 }
 
 // A lost context loses every texture: those from files are read from their files again.
@@ -98,18 +107,36 @@ TEST_F(GlTest, FileWithoutItsChainGetsOneAveragedHere) {
   EXPECT_TRUE(near(pixel(cx, cy), {128, 128, 128, 255}, 8));
 }
 
+// Streamed files are unpacked once, as they are uploaded: damage in the last level is found after
+// the first levels have gone to the GPU, and they go again.
 TEST_F(GlTest, DamagedFileDrawsWhiteAndIsLoggedOnce) {
-  Bytes file = encode_texture(flat(4, 4, {255, 0, 0, 255}));
-  file.pop_back();
-  auto texture = from_file(file);
-  add(plane(cover_w, cover_h, cover_z), material({1, 1, 1, 1}, texture));
-  set_log_quiet(true);
-  const std::size_t before = log_lines_about("from-file");
-  draw();
-  draw();
-  set_log_quiet(false);
-  EXPECT_TRUE(near(pixel(cx, cy), {255, 255, 255, 255}));
-  EXPECT_EQ(log_lines_about("from-file") - before, 1u);
+  Bytes cut_picture = encode_texture(flat(4, 4, {255, 0, 0, 255}));
+  cut_picture.pop_back();
+  Bytes cut_chain = encode_texture(mip_chain(flat(256, 256, {255, 0, 0, 255})));
+  cut_chain.pop_back();
+  const struct {
+    const char* what;
+    Bytes file;
+    Codec codec;
+  } cases[] = {
+      {"a picture without its chain, cut short", cut_picture, Codec::none},
+      {"a chain cut short in its last level", cut_chain, Codec::none},
+      {"a compressed chain cut short in its last level", cut_chain, Codec::zstd},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto texture = from_file(c.file, c.codec);
+    add(plane(cover_w, cover_h, cover_z), material({1, 1, 1, 1}, texture));
+    set_log_quiet(true);
+    const std::size_t before = log_lines_about("from-file");
+    draw();
+    draw();
+    set_log_quiet(false);
+    EXPECT_TRUE(near(pixel(cx, cy), {255, 255, 255, 255}));
+    EXPECT_EQ(log_lines_about("from-file") - before, 1u);
+    EXPECT_TRUE(texture->damaged);
+    clear_placed();
+  }
 }
 
 TEST_F(GlTest, PixelsOfANewSizeGetNewStorage) {

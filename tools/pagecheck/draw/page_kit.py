@@ -2,24 +2,32 @@
 
 A picture is a stack of filled shapes (bottom first). What shows of each shape becomes a region;
 all regions are cut from one noded set of lines, so neighbours share their edge coordinates
-exactly. The dots are placed on the outer edge of the whole picture.
+exactly. The dots are placed on the outer edge of the whole picture. Every picture is fitted into
+the safe area (assets/pages/safe-area.txt: the part of the page that nothing of the play screen
+ever covers), with room for a dot's disc all round.
 """
 import math
+import os
+import sys
 
 from shapely import affinity
 from shapely.geometry import GeometryCollection, LineString, MultiPolygon, Point, Polygon, box
 from shapely.ops import linemerge, polygonize, snap, unary_union
 from shapely.validation import make_valid
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from check_pages import DOT_RADIUS, MIN_DOT_GAP as CHECKED_DOT_GAP, read_safe_area  # noqa: E402
+
 W, H = 45.1644, 39.8124          # the picture area
-MARGIN = 1.5                      # the subject is scaled to fill the area less this margin
+SAFE = read_safe_area()           # (left, top, right, bottom) in picture units, y down
+FIT_SLACK = 0.1                   # the subject keeps this much more than a dot's radius inside SAFE
 INK = "#3B3340"
 STROKE = 0.5
-MIN_DOT_GAP = 3.0                 # centre to centre
+MIN_DOT_GAP = CHECKED_DOT_GAP + 0.02  # centre to centre, any two dots
 INNER_LINE_CLEAR = 1.0            # a dot keeps this far from every line that is not the silhouette
 HINT_CLEAR = 1.5                  # radius of a point dots must avoid
 FLAT = 0.6                        # below this deviation the silhouette counts as followed
-NUDGE = 2.0                       # how far the last pass may move a dot along the edge
+NUDGE = 3.0                       # how far the last pass may move a dot along the edge
 RING_STEP = 0.1                   # spacing of the candidate positions along the edge
 RES = 24                          # segments per quarter circle
 EDGE_SIMPLIFY = 0.01
@@ -148,7 +156,7 @@ class Page:
 
     start: the first dot goes on the silhouette nearest this point (default: the top);
     end: the last dot (default: the first place just before the first dot, MIN_DOT_GAP away);
-    fixed: points that get a dot; forbid: points that must not."""
+    fixed: points that get a dot; forbid: points that must not (x, y), or no dot within r of them (x, y, r)."""
 
     def __init__(self, title, ndots, start=None):
         self.title = title
@@ -187,16 +195,20 @@ class Page:
 
 
 def fit(page):
-    """Scales and moves everything so the subject fills the picture area, centred."""
+    """Scales and moves everything so the subject fills the safe area, centred, with room for the
+    dots on its edge."""
     x0, y0, x1, y1 = unary_union([g for g, _, _ in page.layers]).bounds
-    k = min((W - 2 * MARGIN) / (x1 - x0), (H - 2 * MARGIN) / (y1 - y0))
+    inset = DOT_RADIUS + FIT_SLACK
+    left, top, right, bottom = SAFE[0] + inset, SAFE[1] + inset, SAFE[2] - inset, SAFE[3] - inset
+    k = min((right - left) / (x1 - x0), (bottom - top) / (y1 - y0))
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    mx, my = (left + right) / 2, (top + bottom) / 2
 
     def tp(p):
-        return ((p[0] - cx) * k + W / 2, (p[1] - cy) * k + H / 2)
+        return ((p[0] - cx) * k + mx, (p[1] - cy) * k + my)
 
     def tg(g):
-        return affinity.translate(affinity.scale(g, k, k, origin=(cx, cy)), W / 2 - cx, H / 2 - cy)
+        return affinity.translate(affinity.scale(g, k, k, origin=(cx, cy)), mx - cx, my - cy)
     page.layers = [(tg(g), c, nm) for g, c, nm in page.layers]
     details = []
     for d in page.details:
@@ -209,7 +221,7 @@ def fit(page):
     page.start = tp(page.start) if page.start else None
     page.end = tp(page.end) if page.end else None
     page.fixed = [tp(p) for p in page.fixed]
-    page.forbid = [tp(p) for p in page.forbid]
+    page.forbid = [tp(p) + tuple(p[2:3]) for p in page.forbid]
     return k
 
 
@@ -276,7 +288,7 @@ def place_dots(page, silhouette, inner_lines):
     if _signed_area(pts) < 0:  # y runs down: positive area is clockwise on screen
         pts.reverse()
     allowed = [inner_lines.distance(Point(p)) >= INNER_LINE_CLEAR and
-               all(math.dist(p, f) >= HINT_CLEAR for f in page.forbid) for p in pts]
+               all(math.dist(p, f[:2]) >= (f[2] if len(f) > 2 else HINT_CLEAR) for f in page.forbid) for p in pts]
 
     def d2(i, j):
         return math.dist(pts[i], pts[j])
@@ -308,33 +320,37 @@ def place_dots(page, silhouette, inner_lines):
 
     def along(i):
         return (i - s0) % N
-    idx = sorted(set(anchors), key=along)
-    while len(idx) < page.ndots:
-        best, dev = None, 0.0
-        for k in range(len(idx) - 1):  # the stretch from the last dot back to the first stays open
-            for t in range(along(idx[k]) + 1, along(idx[k + 1]), 2):
-                c = (s0 + t) % N
-                dd = _seg_dist(pts[c], pts[idx[k]], pts[idx[k + 1]])
-                if dd > dev and spaced(idx, c):
-                    best, dev = c, dd
-        if dev < FLAT or page.even:  # the shape is followed: split the longest stretch instead
-            best = None
-            for g, k in sorted(((along(idx[k + 1]) - along(idx[k]), k) for k in range(len(idx) - 1)),
-                               reverse=True):
-                mid = (idx[k] + g // 2) % N
-                best = next((c for d in range(g // 2 - 1) for c in ((mid + d) % N, (mid - d) % N)
-                             if spaced(idx, c)), None)
-                if best is not None:
-                    break
-        if best is None:
-            break
-        idx = sorted(idx + [best], key=along)
+    anchors = sorted(set(anchors), key=along)
 
     shape = Polygon(silhouette.exterior.coords).simplify(0.03)
 
     def cost(ix):
         P = Polygon([pts[i] for i in ix])
         return (P if P.is_valid else make_valid(P)).symmetric_difference(shape).area
+
+    def walk(step):
+        """Dots from the first onward wherever the next fits: at least `step` further along the
+        edge than the last and MIN_DOT_GAP from every dot so far (the anchors included)."""
+        idx, last = list(anchors), 0
+        for t in range(1, along(e0)):
+            c = (s0 + t) % N
+            if c in anchors:
+                last = t
+            elif t - last >= step and spaced(idx, c):
+                idx.append(c)
+                last = t
+        return sorted(idx, key=along)
+
+    # the widest even step along the edge that still gives every dot: the dots spread out evenly
+    idx = walk(1)
+    for step in range(N // max(page.ndots, 1), 0, -1):
+        trial = walk(step)
+        if len(trial) >= page.ndots:
+            idx = trial
+            break
+    while len(idx) > page.ndots:  # one too many: drop the dot the shape misses least
+        idx = min((idx[:k] + idx[k + 1:] for k in range(len(idx)) if idx[k] not in anchors), key=cost)
+
     cur = cost(idx)
     reach = int(NUDGE / RING_STEP)
     for _ in range(10):

@@ -22,6 +22,8 @@ def page(num):
 def apple():
     p = Page("Apple", 12, start=(22.6, 3))
     p.fixed = [(CX, 35.6), (34.4, 2.0)]
+    # no dot beside the stem: the way from the middle of the picture up to dot 1 stays clear
+    p.forbid = [(22.6, y, 3.4) for y in (7.0, 9.0, 11.0)]
     body = sym_blob([(CX, 11.0), (27.5, 8.4), (33.2, 9.6), (36.6, 14.5), (37.2, 21.5),
                      (35.2, 29.5), (31.0, 35.3), (26.8, 36.8), (CX, 35.6)], CX)
     stem = capsule([(22.4, 12.0), (23.4, 3.6)], 2.4)
@@ -254,7 +256,7 @@ def sun():
 
 @page(11)
 def car():
-    p = Page("Car", 18, start=(14.5, 8))
+    p = Page("Car", 17, start=(14.5, 8))
     body = poly([(4.5, 18.6), (13, 17.6), (31, 17.6), (39.6, 19.6), (41.2, 23), (41.2, 28),
                  (39.6, 29.6), (5.4, 29.6), (3.8, 28), (3.8, 20)], 1.6)
     cabin = poly([(10.2, 18.6), (14.6, 8.2), (26.8, 8.2), (32.8, 18.6)], 1.6)
@@ -364,7 +366,7 @@ def duck():
 
 @page(16)
 def flower():
-    p = Page("Flower", 20, start=(CX, 0))
+    p = Page("Flower", 17, start=(CX, 0))
     C = (CX, 11.4)
     pot = sym_poly([(CX, 32.0), (29.4, 32.0), (28.0, 42.0), (CX, 42.0)], CX, 0.8)
     rim = rrect(14.0, 29.6, 31.2, 33.4, 0.9)
@@ -400,7 +402,7 @@ def train():
     win = rrect(8.6, 11.6, 16.0, 17.6, 0.8)
     boiler = rrect(17.6, 15.4, 37.0, 28.6, 2.6)
     chimney = poly([(24.4, 16.0), (24.0, 9.0), (22.4, 6.4), (30.6, 6.4), (29.0, 9.0), (28.6, 16.0)], 0.6)
-    dome = ellipse(33.0, 15.6, 2.6, 2.4)
+    dome = ellipse(33.0, 14.8, 3.2, 3.2)
     frame = rrect(4.6, 27.2, 38.0, 30.6, 0.8)
     catcher = poly([(36.6, 26.0), (40.0, 26.0), (42.4, 34.0), (36.6, 34.0)], 0.6)
     smoke = unary_union([circle(26.0, 5.0, 2.4), circle(29.6, 4.0, 2.6), circle(33.4, 3.6, 2.1)])
@@ -413,15 +415,15 @@ def train():
     p.add(win, "sky", "window")
     p.add(catcher, "sun", "front")
     p.add(frame, "forest", "frame")
-    for x, y, r in [(11.6, 32.0, 4.4), (23.0, 33.0, 3.4), (31.6, 33.0, 3.4)]:
+    for x, y, r in [(11.6, 32.0, 4.4), (23.0, 33.0, 3.8), (31.6, 33.0, 3.8)]:
         p.add(circle(x, y, r), "chocolate", "wheel")
-        p.add(circle(x, y, r * 0.38), "cloud", "hub")
+        p.add(circle(x, y, r * 0.34), "cloud", "hub")
     return p
 
 
 @page(18)
 def teddy():
-    p = Page("Teddy bear", 26, start=(CX, 3.5))
+    p = Page("Teddy bear", 24, start=(CX, 3.5))
     head = circle(CX, 11.6, 7.6)
     ear_l, ear_r = circle(14.8, 4.8, 4.0), circle(30.4, 4.8, 4.0)
     body = ellipse(CX, 26.6, 9.0, 9.8)
@@ -457,11 +459,11 @@ def teddy():
 
 @page(19)
 def elephant():
-    p = Page("Elephant", 26, start=(20, 10))
+    p = Page("Elephant", 14, start=(20, 10))
     body = blob([(9.0, 15.4), (17.0, 11.6), (27.0, 11.6), (32.6, 14.6), (34.0, 22.0), (31.6, 28.4),
                  (20.0, 29.4), (9.6, 28.6), (6.6, 23.0), (7.2, 18.0)])
-    legs = [rrect(8.8, 24.0, 14.6, 37.6, 1.6), rrect(15.6, 24.0, 21.2, 36.8, 1.6),
-            rrect(23.6, 24.0, 29.2, 36.8, 1.6), rrect(30.0, 22.0, 35.8, 37.6, 1.6)]
+    legs = [rrect(8.2, 24.0, 15.8, 37.6, 2.0), rrect(16.4, 24.0, 22.0, 36.8, 1.6),
+            rrect(22.8, 24.0, 28.4, 36.8, 1.6), rrect(28.6, 22.0, 36.2, 37.6, 2.0)]
     head = circle(35.4, 15.4, 7.4)
     trunk = capsule(spline([(39.6, 18.0), (43.6, 16.0), (46.2, 12.0), (46.4, 7.8)], False), 3.8)
     ear = blob([(29.6, 9.8), (34.4, 10.4), (36.0, 15.6), (34.6, 21.4), (30.0, 23.2), (27.2, 17.4)])
@@ -477,16 +479,16 @@ def elephant():
     p.add(ear, "berry", "ear")
     p.eye(38.6, 13.4, 0.65)
     p.line([(35.4, 19.6), (37.0, 21.0), (38.8, 20.8)])
-    for x0 in (8.8, 30.0):
+    for x0 in (8.2, 28.6):
         for k in range(3):
-            p.arc(x0 + 1.2 + k * 1.7, 37.6, 0.8, 180, 360)
-    p.fixed = [(46.4, 5.9), (3.6, 27.2), (9.2, 37.6), (35.4, 37.6)]
+            p.arc(x0 + 1.6 + k * 2.2, 37.6, 1.05, 180, 360)
+    p.fixed = [(46.4, 5.9), (3.6, 27.2), (8.2, 37.6), (15.8, 37.6), (28.6, 37.6), (36.2, 37.6)]
     return p
 
 
 @page(20)
 def owl():
-    p = Page("Owl", 27, start=(12.6, 2.6))
+    p = Page("Owl", 23, start=(12.6, 2.6))
     body = sym_blob([(CX, 5.6), (28.0, 6.2), (31.6, 10.4), (33.4, 18.4), (32.6, 26.8), (28.6, 32.6), (CX, 34.2)], CX)
     tuft_l = poly([(13.4, 10.0), (12.4, 2.4), (19.6, 6.4)], 0.9)
     tuft_r = flipx(tuft_l, CX)
@@ -516,39 +518,39 @@ def owl():
 
 @page(21)
 def turtle():
-    p = Page("Turtle", 27, start=(21, 8))
-    dome = ellipse(21.0, 24.0, 14.6, 13.6).intersection(box(0, 0, 45, 24.0))
+    p = Page("Turtle", 14, start=(21, 8))
+    dome = ellipse(21.0, 24.0, 14.6, 17.0).intersection(box(0, 0, 45, 24.0))
     dome = round_corners(dome, 1.0)
-    rim = rrect(5.0, 22.4, 37.0, 26.2, 1.9)
-    head = unary_union([circle(39.6, 18.2, 4.6), capsule([(33.0, 23.6), (38.8, 19.8)], 4.6)])
-    leg_f = rrect(27.4, 24.0, 33.6, 32.8, 2.4)
-    leg_b = rrect(8.4, 24.0, 14.6, 32.8, 2.4)
-    tail = capsule([(6.6, 24.6), (2.2, 27.0)], 2.4)
+    rim = rrect(5.0, 22.4, 37.0, 26.6, 2.0)
+    head = unary_union([circle(39.4, 13.6, 5.0), capsule([(33.0, 23.6), (38.4, 15.4)], 5.0)])
+    leg_f = rrect(26.6, 24.0, 34.4, 35.6, 2.6)
+    leg_b = rrect(7.6, 24.0, 15.4, 35.6, 2.6)
+    tail = capsule([(6.6, 24.6), (2.4, 27.6)], 3.4)
     p.add(tail, "leaf", "tail")
     p.add(leg_f, "leaf", "front leg")
     p.add(leg_b, "leaf", "back leg")
     p.add(head, "leaf", "head")
     p.add(dome, "forest", "shell")
     p.add(rim, "sun", "shell rim")
-    for c in [circle(12.8, 18.6, 3.0), circle(21.0, 15.2, 4.0), circle(29.2, 18.6, 3.0)]:
+    for c in [circle(12.6, 17.8, 3.4), circle(21.0, 13.0, 4.6), circle(29.4, 17.8, 3.4)]:
         p.add(c, "leaf", "plate")
-    p.eye(40.8, 16.8, 0.6)
-    p.line([(40.0, 20.2), (41.6, 20.8), (43.0, 20.0)])
-    p.fixed = [(2.2, 27.0), (8.4, 32.8), (14.6, 32.8), (27.4, 32.8), (33.6, 32.8)]
+    p.eye(40.8, 12.0, 0.7)
+    p.line([(40.0, 15.8), (41.6, 16.4), (43.2, 15.6)])
+    p.fixed = [(2.4, 27.6), (7.6, 35.6), (15.4, 35.6), (26.6, 35.6), (34.4, 35.6)]
     return p
 
 
 @page(22)
 def airplane():
-    p = Page("Airplane", 28, start=(5, 5))
+    p = Page("Airplane", 15, start=(5, 5))
     body = blob([(4.6, 15.4), (10.0, 15.6), (20.0, 15.2), (32.0, 14.8), (37.6, 15.8), (40.6, 18.6),
                  (40.2, 22.4), (35.0, 24.2), (20.0, 24.4), (10.0, 23.0), (5.0, 20.6), (3.6, 17.6)])
     fin = poly([(4.0, 17.0), (3.2, 5.4), (7.0, 5.2), (14.0, 16.0)], 0.9)
     stab = poly([(3.6, 19.6), (13.0, 19.8), (8.6, 25.4), (4.6, 25.4)], 0.8)
     wing = poly([(16.4, 20.6), (28.6, 20.6), (22.6, 34.6), (17.4, 34.6)], 1.0)
     top_wing = poly([(19.4, 16.0), (27.4, 16.0), (23.4, 8.0), (19.6, 8.0)], 0.8)
-    prop = ellipse(42.6, 19.6, 1.3, 6.4).union(ellipse(41.0, 19.6, 1.6, 1.4))
-    nose = body.intersection(box(38.4, 0, 45, 40))
+    prop = ellipse(42.6, 19.6, 1.9, 6.6).union(ellipse(41.0, 19.6, 1.6, 1.4))
+    nose = body.intersection(box(37.4, 0, 45, 40))
     p.add(fin, "strawberry", "tail fin")
     p.add(stab, "strawberry", "tail wing")
     p.add(prop, "sun", "propeller")
@@ -558,24 +560,25 @@ def airplane():
     for x in (10.6, 14.4):
         p.add(circle(x, 18.8, 1.4), "sky", "window")
     p.add(blob([(30.8, 16.4), (34.0, 16.2), (36.6, 18.0), (36.2, 19.6), (30.8, 19.6)]), "sky", "cockpit")
-    p.add(circle(42.6, 19.6, 1.3), "chocolate", "hub")
+    p.add(circle(42.6, 19.6, 1.5), "chocolate", "hub")
     p.fixed = [(3.2, 5.4), (7.0, 5.2), (22.6, 34.6), (17.4, 34.6), (42.2, 13.2), (42.2, 26.0)]
     return p
 
 
 @page(23)
 def dinosaur():
-    p = Page("Dinosaur", 30, start=(19, 8))
+    p = Page("Dinosaur", 14, start=(19, 8))
     body = blob([(9.0, 24.4), (13.0, 19.0), (20.0, 15.6), (27.6, 16.2), (33.0, 20.0), (35.2, 24.6),
                  (32.0, 29.6), (20.0, 31.2), (12.0, 30.0)])
     tail = blob([(11.6, 21.4), (6.2, 26.4), (1.6, 31.8), (6.0, 31.0), (13.0, 29.0)])
-    neck = blob([(31.0, 20.6), (36.2, 19.6), (40.6, 20.4), (42.8, 23.2), (41.8, 26.2), (38.2, 26.6), (33.6, 27.6)])
-    legs = [rrect(11.8, 26.0, 17.6, 37.0, 1.8), rrect(26.0, 26.0, 31.8, 37.0, 1.8)]
+    neck = blob([(30.6, 20.0), (34.4, 14.2), (38.8, 11.6), (42.6, 13.4), (42.8, 17.0), (38.4, 19.2), (35.2, 24.0),
+                 (33.6, 27.6)])
+    legs = [rrect(11.2, 26.0, 18.6, 39.6, 2.0), rrect(25.4, 26.0, 32.8, 39.6, 2.0)]
     plates = []
-    for (x, y, h, wdt) in [(12.8, 20.6, 6.0, 3.0), (18.4, 17.6, 7.2, 3.4), (24.4, 16.6, 7.4, 3.4),
-                           (30.0, 18.6, 6.4, 3.0)]:
+    for (x, y, h, wdt) in [(12.6, 20.6, 6.4, 3.6), (18.4, 17.6, 7.4, 3.8), (24.6, 16.6, 7.6, 3.8),
+                           (30.4, 18.6, 6.6, 3.6)]:
         plates.append(poly([(x - wdt, y + 2.0), (x, y - h), (x + wdt, y + 2.0)], 0.9))
-    spikes = [capsule([(4.2, 28.6), (2.0, 24.6)], 2.2), capsule([(7.2, 26.6), (6.0, 22.4)], 2.2)]
+    spikes = [capsule([(4.0, 28.8), (2.0, 24.6)], 3.0), capsule([(7.6, 26.4), (6.6, 22.0)], 3.0)]
     for pl in plates:
         p.add(pl, "tangerine", "plate")
     for sp in spikes:
@@ -585,18 +588,18 @@ def dinosaur():
         p.add(lg, "leaf", "leg")
     for c in [circle(19.0, 22.6, 1.9), circle(25.0, 21.6, 1.7), circle(22.4, 27.0, 1.6)]:
         p.add(c, "forest", "spot")
-    p.eye(39.0, 22.4, 0.6)
-    p.line([(38.6, 25.0), (40.2, 25.6), (41.6, 24.8)])
-    for x0 in (11.8, 26.0):
+    p.eye(39.6, 13.8, 0.7)
+    p.line([(39.4, 16.6), (40.8, 17.0), (42.0, 16.2)])
+    for x0 in (11.2, 25.4):
         for k in range(3):
-            p.arc(x0 + 1.3 + k * 1.6, 37.0, 0.75, 180, 360)
-    p.fixed = [(1.6, 31.8), (42.8, 23.2), (11.8, 37.0), (17.6, 37.0), (26.0, 37.0), (31.8, 37.0)]
+            p.arc(x0 + 1.6 + k * 2.1, 39.6, 1.0, 180, 360)
+    p.fixed = [(1.6, 31.8), (42.8, 15.0), (11.2, 39.6), (18.6, 39.6), (25.4, 39.6), (32.8, 39.6)]
     return p
 
 
 @page(24)
 def castle():
-    p = Page("Castle", 31, start=(8.6, 1.0))
+    p = Page("Castle", 21, start=(8.6, 1.0))
     wall = [box(12.0, 17.0, 33.2, 38.0)]
     for k in range(4):
         x = 12.0 + k * 6.1
@@ -627,7 +630,7 @@ def castle():
 
 @page(25)
 def lion():
-    p = Page("Lion", 32, start=(CX, 0))
+    p = Page("Lion", 16, start=(CX, 0))
     C = (CX, 20.4)
     star = []
     for k in range(32):

@@ -1,0 +1,168 @@
+// Damaged compressed entries are refused where the damage is first found out: the whole bundle when
+// its table cannot be right, the entry when it is looked up (its checksum, its frame's header) or
+// unpacked (its frame's blocks). Each refusal is one log line naming the entry, and the bundle's
+// other entry stays in use.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <zstd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/byte_io.h"
+#include "engine/bundles/bundle.h"
+#include "engine/bundles/entry_stream.h"
+#include "engine/core/log.h"
+#include "tests/bundles/raw_bundle.h"
+#include "tools/bundle/entry_compression.h"
+
+namespace engine {
+namespace {
+
+using ::testing::HasSubstr;
+using bundle_test::Bytes;
+using bundle_test::RawBundle;
+using bundle_test::rejection;
+
+// A page's dot file: numbers in columns, which compress well.
+Bytes dot_file() {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += std::to_string(i) + "\t" + std::to_string(i * 37 % 512) + ".5\t" + std::to_string(i * 11 % 300) + "\n";
+  return Bytes(text.begin(), text.end());
+}
+
+Bytes frame_without_its_size(const Bytes& raw) {
+  ZSTD_CCtx* context = ZSTD_createCCtx();
+  ZSTD_CCtx_setParameter(context, ZSTD_c_contentSizeFlag, 0);
+  Bytes frame(ZSTD_compressBound(raw.size()));
+  frame.resize(ZSTD_compress2(context, frame.data(), frame.size(), raw.data(), raw.size()));
+  ZSTD_freeCCtx(context);
+  return frame;
+}
+
+// The dot file compressed, then the music's two raw bytes.
+RawBundle compressed_bundle() {
+  const Bytes dots = dot_file();
+  const Bytes frame = compress_entry(dots).value();
+  RawBundle b;
+  b.data = frame;
+  b.data.insert(b.data.end(), {20, 21});
+  b.entries = {bundle_test::raw_entry("dots", EntryKind::text, 0, std::uint32_t(frame.size())),
+               bundle_test::raw_entry("music", EntryKind::sound, std::uint32_t(frame.size()), 2)};
+  b.entries[0].codec = std::uint32_t(Codec::zstd);
+  b.entries[0].unpacked_size = std::uint32_t(dots.size());
+  return b;
+}
+
+// The size of the header of the zstd frame that starts the data area, from its descriptor byte
+// (RFC 8878, 3.1.1.1): the magic number, the descriptor, the window byte unless the frame is a
+// single segment, the dictionary id and the content size. The first block's header follows.
+std::size_t frame_header_size(const RawBundle& b) {
+  const std::uint8_t descriptor = b.data[4];
+  const bool single_segment = descriptor & 0x20;
+  constexpr std::size_t dictionary_id_sizes[] = {0, 1, 2, 4};
+  constexpr std::size_t content_size_sizes[] = {0, 2, 4, 8};
+  const std::size_t content_size_size = (descriptor >> 6) == 0 ? (single_segment ? 1 : 0) : content_size_sizes[descriptor >> 6];
+  return 4 + 1 + (single_segment ? 0 : 1) + dictionary_id_sizes[descriptor & 3] + content_size_size;
+}
+// A block header's type (bits 1 and 2): 0 raw, 2 compressed, 3 reserved.
+constexpr std::uint8_t block_type_bits = 0x06;
+
+TEST(CompressedEntry, ComesBackWholeAndStreamed) {
+  const auto bundle = Bundle::parse(compressed_bundle().bytes());
+  ASSERT_TRUE(bundle);
+  const Bundle::Entry* dots = bundle->find("dots");
+  ASSERT_NE(dots, nullptr);
+  ASSERT_EQ(bundle->entries()[0].stored.stored[frame_header_size(compressed_bundle())] & block_type_bits, 4)
+      << "the fixture's frame is one compressed block";
+  EXPECT_LT(dots->stored.stored.size(), dot_file().size() / 2);
+  const auto whole = unpack_entry(*dots);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(Bytes(whole->bytes().begin(), whole->bytes().end()), dot_file());
+  // Read in pieces that straddle the stream's buffer, then one past the end.
+  EntryStream stream(dots->stored);
+  Bytes streamed(dot_file().size());
+  for (std::size_t at = 0; at < streamed.size(); at += 333) ASSERT_TRUE(stream.take(streamed.data() + at, std::min<std::size_t>(333, streamed.size() - at)));
+  EXPECT_EQ(streamed, dot_file());
+  std::uint8_t past_end;
+  EXPECT_FALSE(stream.take(&past_end, 1));
+  stream.rewind();
+  EXPECT_TRUE(stream.skip(1000));
+  EXPECT_EQ(stream.u32(), load_u32le(dot_file().data() + 1000));
+}
+
+TEST(CompressedEntry, EachDamageIsRefusedWhereItIsFoundWithALogLine) {
+  enum class Found { in_the_table, on_lookup, on_unpacking };
+  const struct {
+    const char* label;
+    std::function<void(RawBundle&)> damage;
+    const char* entry;  // the entry damaged; the other one stays in use
+    Found found;
+    const char* reason;
+  } cases[] = {
+      {"a bit flipped in the frame", [](RawBundle& b) { b.pin_checksums(); b.data[b.entries[0].size / 2] ^= 0x10; },
+       "dots", Found::on_lookup, "bundle entry 'dots' is damaged (its bytes do not match their checksum); refused"},
+      {"a reserved block type, checksummed anew", [](RawBundle& b) { b.data[frame_header_size(b)] |= block_type_bits; },
+       "dots", Found::on_lookup, "bundle entry 'dots' is damaged (its zstd frame is damaged (zstd: "},
+      {"its compressed block said to be raw, checksummed anew", [](RawBundle& b) { b.data[frame_header_size(b)] &= ~block_type_bits; },
+       "dots", Found::on_unpacking, "bundle entry 'dots' cannot be unpacked (zstd: "},
+      {"said to unpack to a byte more than its frame", [](RawBundle& b) { ++*b.entries[0].unpacked_size; },
+       "dots", Found::on_lookup, "bundle entry 'dots' is damaged (its zstd frame unpacks to "},
+      {"said to unpack to a byte less than its frame", [](RawBundle& b) { --*b.entries[0].unpacked_size; },
+       "dots", Found::on_lookup, "bytes, the table says "},
+      {"its frame cut short by a byte", [](RawBundle& b) { --b.entries[0].size; },
+       "dots", Found::on_lookup, "bundle entry 'dots' is damaged (its zstd frame is cut short)"},
+      {"its frame cut to the frame's header", [](RawBundle& b) { b.entries[0].size = std::uint32_t(frame_header_size(b)); },
+       "dots", Found::on_lookup, "its zstd frame is cut short"},
+      {"a byte after its frame", [](RawBundle& b) { ++b.entries[0].size; },
+       "dots", Found::on_lookup, "its stored bytes go on after its zstd frame"},
+      {"a frame that does not give its size",
+       [](RawBundle& b) {
+         const Bytes frame = frame_without_its_size(dot_file());
+         b.data = frame;
+         b.data.insert(b.data.end(), {20, 21});
+         b.entries[0].size = b.entries[1].at = std::uint32_t(frame.size());
+       },
+       "dots", Found::on_lookup, "its zstd frame does not give its size"},
+      {"raw bytes said to be a frame", [](RawBundle& b) { b.entries[1].codec = std::uint32_t(Codec::zstd); },
+       "music", Found::on_lookup, "bundle entry 'music' is damaged (not a zstd frame)"},
+      {"a decompression bomb: said to unpack to more than an entry may",
+       [](RawBundle& b) { b.entries[0].unpacked_size = bundle_format::max_unpacked_size + 1; },
+       "dots", Found::in_the_table, "entry 'dots': unpacks to 268435457 bytes, more than the 268435456 an entry may"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    RawBundle raw = compressed_bundle();
+    c.damage(raw);
+    const std::string other = std::string(c.entry) == "dots" ? "music" : "dots";
+    if (c.found == Found::in_the_table) {
+      EXPECT_THAT(rejection(raw.bytes()), HasSubstr(c.reason));
+      continue;
+    }
+    const auto bundle = Bundle::parse(raw.bytes());
+    ASSERT_TRUE(bundle);
+    set_log_quiet(true);
+    clear_log();
+    const Bundle::Entry* damaged = bundle->find(c.entry);
+    std::optional<EntryBytes> unpacked;
+    if (damaged) unpacked = unpack_entry(*damaged);
+    const std::vector<std::string> lines = log_lines();
+    set_log_quiet(false);
+    EXPECT_EQ(damaged != nullptr, c.found == Found::on_unpacking);
+    EXPECT_FALSE(unpacked);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], HasSubstr(c.reason));
+    if (damaged) {
+      EntryStream stream(damaged->stored);
+      EXPECT_FALSE(stream.skip(damaged->stored.unpacked_size));
+      EXPECT_FALSE(stream.error().empty());
+    }
+    const Bundle::Entry* kept = bundle->find(other);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(unpack_entry(*kept));
+  }
+}
+
+}  // namespace
+}  // namespace engine
