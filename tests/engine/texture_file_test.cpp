@@ -123,6 +123,19 @@ TEST(TextureChain, SkippedLevelsLeaveTheNextOnesAsReadWhole) {
   }
 }
 
+TEST(TextureChain, SkippingAStreamedFileFindsItsDamage) {
+  const Bytes whole = engine::encode_texture(chain_of(striped(33, 17, PixelFormat::a8)));
+  for (std::size_t cut : {whole.size() / 3, whole.size() - 1}) {
+    const Bytes file(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
+    auto reader = engine::TextureReader::stream(engine::PackedBytes::raw(file.data(), file.size()));
+    ASSERT_TRUE(reader) << "the header is whole";
+    while (reader->level() < reader->levels() && reader->skip_level()) {
+    }
+    EXPECT_FALSE(reader->error().empty()) << "cut at " << cut;
+    EXPECT_FALSE(reader->skip_level()) << "nothing after the damage";
+  }
+}
+
 TEST(TextureChain, NoSkipInsideALevelOrPastTheLast) {
   const Bytes file = engine::encode_texture(chain_of(striped(4, 4, PixelFormat::a8)));
   auto reader = engine::TextureReader::open(file.data(), file.size());
