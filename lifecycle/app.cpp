@@ -117,6 +117,9 @@ void app::load_cache() {
   fnt_game = font_copy(fnt_def, white, game_font_queue);
   fnt_menu = font_copy(fnt_def, white, menu_font_queue);
   fnt_menu2 = font_copy(fnt_def, white, menu_top_font_queue);
+  // The pictures, sounds and font have been checked and taken: their file bytes go from memory
+  // before the first picture adds the GPU's copies.
+  res.let_go_of_read_bytes();
 }
 
 void app::fit_to_screen() {

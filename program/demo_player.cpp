@@ -7,9 +7,11 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "menus/pages_menu.h"
 #include "play_ui/color_pot.h"
 #include "puzzle/page_dot.h"
 #include "puzzle/page_element.h"
+#include "puzzle/page_loader.h"
 #include "shared_state/gl.h"
 
 namespace program {
@@ -22,6 +24,9 @@ using engine::InputEvent;
 constexpr int glide_frames = 14;
 constexpr int pause_frames = 10;
 constexpr int pots_in_turn = 10;
+// Frames for the pages menu to come in, and for a chosen page to load and show itself.
+constexpr int menu_frames = 60;
+constexpr int page_frames = 60;
 
 // A point inside an object's visible shape: the middle of its largest triangle (a region may be
 // a ring, so the middle of its bounds could lie outside it).
@@ -86,6 +91,25 @@ std::optional<engine::Vec3> DemoPlayer::next_colour_step(engine::Scene& scene) {
   return inside_point(*regions[regions_done_++]);
 }
 
+std::optional<engine::Vec3> DemoPlayer::pages_button(engine::Scene& scene) {
+  if (pages_left_ <= 1) return std::nullopt;
+  const auto loaders = objects_with<PageLoader>(scene);
+  engine::Object* button = scene.find("pages-button");
+  if (loaders.empty() || !button) return std::nullopt;
+  const int page = loaders.front()->get<PageLoader>()->page;
+  next_page_ = page >= PageLoader::last_page ? PageLoader::first_page : page + 1;
+  --pages_left_;
+  press_ = true;
+  return button->world_position();
+}
+
+std::optional<engine::Vec3> DemoPlayer::next_thumbnail(engine::Scene& scene) {
+  engine::Object* thumbnail = scene.find(PagesMenu::thumbnail_name(next_page_));
+  if (!thumbnail) return std::nullopt;
+  press_ = true;
+  return thumbnail->world_position();
+}
+
 bool DemoPlayer::next_frame(engine::Scene& scene, int w, int h, std::vector<HostEvent>& out) {
   auto move_to = [&](engine::Vec2 p) {
     InputEvent e(InputEvent::Kind::mouse_move);
@@ -125,7 +149,25 @@ bool DemoPlayer::next_frame(engine::Scene& scene, int w, int h, std::vector<Host
       if (!target) phase_ = Phase::done;
       break;
     case Phase::done:
-      return false;
+      target = pages_button(scene);
+      if (!target) return false;
+      phase_ = Phase::menu_opening;
+      break;
+    case Phase::menu_opening:
+      wait_ = menu_frames;
+      phase_ = Phase::menu;
+      return true;
+    case Phase::menu:
+      target = next_thumbnail(scene);
+      if (!target) return false;  // no menu came: the demo ends here
+      phase_ = Phase::page_opening;
+      break;
+    case Phase::page_opening:
+      wait_ = page_frames;
+      regions_done_ = 0;
+      pot_next_ = true;
+      phase_ = Phase::dots;
+      return true;
   }
   engine::Camera* cam = scene.main_camera();
   if (!target || !cam) return true;

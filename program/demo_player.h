@@ -2,7 +2,8 @@
 // The self-playing demo (`dots --demo`): plays the current page the way a child would with a mouse
 // — glides over the next dot, which joins it (or taps the right answer of a sum), one after
 // another, waits for the celebration, then picks paint pots and taps every region — so anyone can
-// watch the game work.
+// watch the game work. Asked for more than one page, it then opens the pages menu and taps the
+// next page's thumbnail, and plays that page the same way.
 #include <optional>
 #include <vector>
 
@@ -15,13 +16,17 @@ namespace program {
 
 class DemoPlayer : public InputDriver {
  public:
+  explicit DemoPlayer(int pages = 1) : pages_left_(pages) {}
   bool next_frame(engine::Scene& scene, int screen_w, int screen_h, std::vector<engine::HostEvent>& out) override;
 
  private:
-  enum class Phase { dots, celebration, colours, done };
+  enum class Phase { dots, celebration, colours, done, menu_opening, menu, page_opening };
   // The next place to go to, or nothing when this phase has no more.
   std::optional<engine::Vec3> next_dot(engine::Scene& scene);
   std::optional<engine::Vec3> next_colour_step(engine::Scene& scene);
+  // The pages button once a page is done and more are to be played; then the next page's thumbnail.
+  std::optional<engine::Vec3> pages_button(engine::Scene& scene);
+  std::optional<engine::Vec3> next_thumbnail(engine::Scene& scene);
 
   Phase phase_ = Phase::dots;
   int wait_ = 60;  // frames before the first move: the page loads and shows itself
@@ -32,6 +37,8 @@ class DemoPlayer : public InputDriver {
   std::size_t regions_done_ = 0;
   bool pot_next_ = true;             // in the colouring phase, a pot comes before each region
   int pot_ = 0;
+  int pages_left_;    // this page included
+  int next_page_ = 0;  // the page whose thumbnail is tapped next
 };
 
 }  // namespace program

@@ -26,10 +26,11 @@ std::unique_ptr<engine::Host> open_window_host(const Options& o, std::string& er
   h.full_redraw = o.full_redraw;
   // The sound device opens on a helper thread while the window opens here: each takes tens of
   // milliseconds, mostly waiting on the system. No sound device is silence and one log line.
-  auto audio = std::async(std::launch::async, engine::open_openal_audio);
+  std::future<std::unique_ptr<engine::AudioBackend>> audio;
+  h.window.video_ready = [&audio] { audio = std::async(std::launch::async, engine::open_openal_audio); };
   auto host = engine::sdl::SdlHost::create(h, error);
-  auto output = audio.get();
-  if (host) engine::set_audio_output(std::move(output));
+  // Without video the device was never asked for.
+  if (host && audio.valid()) engine::set_audio_output(audio.get());
   if (host) engine::set_url_opener(engine::sdl::open_url_on_desktop);
   return host;
 }

@@ -28,6 +28,7 @@ constexpr OptionHelp option_help[] = {
     {"--screenshot FILE", "PNG of the last frame (not with --headless)"},
     {"--demo", "the self-playing demo"},
     {"--full-redraw", "draw every frame whole, not only what changed"},
+    {"--demo-pages N", "the demo plays N pages in turn, each chosen in the pages menu"},
     {"--scene NAME", "game (default), or the developer scenes probe, render, widgets"},
     {"--print-pages FILE.pdf", "instead of playing, write the pages' outlines to an A4 PDF"},
     {"--with-dots", "with --print-pages: the dots and their numbers too"},

@@ -10,6 +10,8 @@ inline constexpr long most_frames = 1'000'000'000;
 inline constexpr double farthest_coordinate = 1e6;
 // The largest side of a screen or window, in pixels, for `--size` and `resize`.
 inline constexpr long largest_window_side = 16384;
+// Pages of `--demo-pages`: every page four times over, more than anyone watches.
+inline constexpr long max_demo_pages = 100;
 // The largest K of `point PATH K`: far more objects than any scene holds.
 inline constexpr long most_point_index = 1'000'000;
 

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     if (!script.error.empty()) return fail(script.error);
     limits.driver = std::make_unique<program::ScriptRunner>(std::move(script));
   } else if (opt.demo) {
-    limits.driver = std::make_unique<program::DemoPlayer>();
+    limits.driver = std::make_unique<program::DemoPlayer>(opt.demo_pages);
   } else if (opt.frames < 0 && opt.headless) {
     limits.driver = std::make_unique<program::ScriptRunner>(program::Script{});  // nothing to play: quit
   }

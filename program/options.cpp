@@ -57,6 +57,7 @@ std::string usage() {
   return "usage: dots [--headless] [--data-dir DIR] [--assets DIR] [--size WxH] [--dpi N] [--lang CODE] [--tv]\n"
          "            [--seed N] [--dt S] [--frames N] [--pref KEY=VALUE]... [--script FILE]\n"
          "            [--dump-scene FILE] [--dump-prefs FILE] [--screenshot FILE] [--demo] [--full-redraw]\n"
+         "            [--demo-pages N]"
          "            [--scene game|probe|render|widgets] [--help] [--version]\n";
 }
 
@@ -112,6 +113,14 @@ ParseResult parse_options(const std::vector<std::string>& args) {
          if (v != "game" && v != "probe" && v != "render" && v != "widgets")
            return "--scene wants game, probe, render or widgets, got " + quoted(v);
          o.scene = v;
+         return std::string();
+       }},
+      {"--demo-pages", [&](const std::string& v) {
+         long n = 0;
+         if (!parse_long(v, n) || n < 1 || n > max_demo_pages)
+           return "--demo-pages wants a count 1.." + std::to_string(max_demo_pages) + ", got " + quoted(v);
+         o.demo = true;
+         o.demo_pages = int(n);
          return std::string();
        }},
       {"--script", path_into(o.script, "--script")},

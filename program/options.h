@@ -26,6 +26,7 @@ struct Options {
   std::string dump_scene, dump_prefs, screenshot;
   bool demo = false;
   bool full_redraw = false;  // draw every frame whole instead of only what changed
+  int demo_pages = 1;       // pages the demo plays in turn
   std::string scene = "game";  // or the developer scenes "probe", "render" and "widgets"
   bool help = false;
   bool version = false;

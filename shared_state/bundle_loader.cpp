@@ -42,6 +42,9 @@ void BundleLoader::finish_load() {
   bundle_name = name_s;
   complete = true;
   post_load();
+  // The entries post_load checked and read need not stay in memory; a picture reads its bytes
+  // again when it is uploaded.
+  if (bundle) bundle->file()->let_go();
 }
 
 namespace {

@@ -202,6 +202,16 @@ bool TextureReader::read_rows(std::uint8_t* out, std::uint32_t rows) {
   return true;
 }
 
+bool TextureReader::skip_level() {
+  if (!error_.empty() || level_ >= levels_ || row_ != 0 || record_left_ != 0) return false;
+  const std::size_t bpp = bytes_per_pixel(format_), count = std::size_t(level_width()) * level_height();
+  if (encoding_ == encoding_raw ? !bytes_.skip(count * bpp) : !skip_runs(bytes_, count, bpp))
+    return damaged(encoding_ == encoding_raw ? "pixel data does not match the size" : "damaged pixel runs");
+  if (++level_ < levels_) return begin_level();
+  if (bytes_.remaining() != 0) return damaged("bytes after the last level");
+  return true;
+}
+
 bool TextureReader::fill(std::uint8_t* out, std::size_t pixels) {
   const std::size_t bpp = bytes_per_pixel(format_);
   while (pixels > 0) {

@@ -88,6 +88,10 @@ class TextureReader {
   // rows left or the file has been read to its end; false too (what was written is not to be
   // used) when a streamed file proves damaged.
   bool read_rows(std::uint8_t* out, std::uint32_t rows);
+  // Passes over the current level, none of whose rows may have been read, without expanding it:
+  // the next rows come from the level after it. False at the end of the file, inside a level, or
+  // (with error() saying why) when a streamed file proves damaged.
+  bool skip_level();
   // Why reading stopped on damage; empty while the file reads well.
   const std::string& error() const { return error_; }
 

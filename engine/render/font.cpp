@@ -52,6 +52,13 @@ TexturePtr atlas_texture(const std::string& font_name, TextureData pixels) {
 
 std::uint64_t fingerprint_of(const std::vector<std::uint8_t>& bytes) { return fingerprint(bytes.data(), bytes.size()); }
 
+// Whether the prebaked glyphs were baked from exactly these bytes: their table names the font's
+// size and fingerprint.
+bool baked_from(const Font::Prebaked& prebaked, const std::vector<std::uint8_t>& ttf) {
+  const std::optional<GlyphTable> table = parse_glyph_table(prebaked.table);
+  return table && table->font_size == ttf.size() && table->font_fingerprint == fingerprint_of(ttf);
+}
+
 }  // namespace
 
 struct Font::Face {
@@ -65,7 +72,10 @@ std::shared_ptr<Font> Font::load(std::vector<std::uint8_t> ttf, std::string name
   std::shared_ptr<Font> font(new Font);
   font->name_ = std::move(name);
   const std::string& shown = font->name_;
-  const std::string problem = font_problem(ttf.data(), ttf.size());
+  // The bytes the prebaked glyphs were baked from passed this check when the build baked them (it
+  // refuses a font that fails): known by their size and fingerprint, they are not walked again.
+  const bool checked_by_build = prebaked && baked_from(*prebaked, ttf);
+  const std::string problem = checked_by_build ? std::string() : font_problem(ttf.data(), ttf.size());
   if (!problem.empty() || !font->open_face(std::move(ttf))) {
     log_line("font \"" + shown + "\": refused (" + (problem.empty() ? "not read by the rasteriser" : problem) + ")");
     const std::string refused = prebaked ? font->take_prebaked(std::move(*prebaked)) : "none";

@@ -29,6 +29,8 @@ struct Texture {
   // Back-end handle (0: not uploaded yet). Owned by the back end.
   std::uint32_t gpu_handle = 0;
   std::uint64_t gpu_version = 0;
+  // The level of the picture's mip chain that the GPU's copy starts at (0: the whole chain).
+  std::uint32_t gpu_first_level = 0;
   // Pixels may be dropped from the CPU once uploaded, unless someone reads them back (the picker).
   bool keep_pixels = false;
   // Where the pixels come from (a bundle entry): nothing is decoded before the texture is first

@@ -198,6 +198,10 @@ FontPtr Resources::font(std::string_view path) {
   return f;
 }
 
+void Resources::let_go_of_read_bytes() const {
+  if (builtin_ && builtin_->file()) builtin_->file()->let_go();
+}
+
 Resources& resources() {
   static Resources r;
   return r;

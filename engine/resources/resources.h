@@ -60,6 +60,9 @@ class Resources {
   // come from "<path>/glyphs" and "<path>/atlas" when the bundle has them; they are all the font
   // shows when its own entry is damaged.
   FontPtr font(std::string_view path);
+  // What has been read of the built-in bundle (checked, decoded or copied) need not stay in
+  // memory: anything read again comes back from the file.
+  void let_go_of_read_bytes() const;
 
  private:
   void load_later();

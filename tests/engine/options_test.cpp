@@ -26,6 +26,11 @@ TEST(Options, EveryOptionParses) {
   EXPECT_EQ(std::get<int>(o.prefs[0].second), 2);
   EXPECT_EQ(o.prefs[1].first, "name");
   EXPECT_EQ(std::get<std::string>(o.prefs[1].second), "Ann=1");
+  EXPECT_EQ(o.demo_pages, 1) << "the demo plays one page unless told";
+  const auto pages = parse_options({"--demo-pages", "3"});
+  ASSERT_EQ(pages.error, "");
+  EXPECT_TRUE(pages.options.demo) << "more pages of the demo are the demo";
+  EXPECT_EQ(pages.options.demo_pages, 3);
 }
 
 TEST(Options, PrefValuesAreIntegersOnlyWhenTheyParseAsOne) {
@@ -49,6 +54,8 @@ TEST(Options, WrongOptionsAreNamed) {
       {{"--dt", "0"}, "--dt"},
       {{"--dt", "nan"}, "--dt"},
       {{"--seed", "-3"}, "--seed"},
+      {{"--demo-pages", "0"}, "--demo-pages"},
+      {{"--demo-pages", "101"}, "--demo-pages"},
       {{"--pref", "=1"}, "--pref"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot"},
       {{"--frames", "1000000001"}, "--frames"},

@@ -106,6 +106,50 @@ TEST(TextureChain, ReaderRefusesRowsItDoesNotHave) {
   EXPECT_FALSE(reader->read_rows(rows.data(), 1)) << "past the last level";
 }
 
+TEST(TextureChain, SkippedLevelsLeaveTheNextOnesAsReadWhole) {
+  // Runs and raw levels both: the noisy picture's small levels are stored raw.
+  for (PixelFormat format : {PixelFormat::a8, PixelFormat::rgba8}) {
+    const auto chain = chain_of(striped(33, 17, format));
+    const Bytes file = engine::encode_texture(chain);
+    for (std::uint32_t first = 1; first < chain.size(); ++first) {
+      auto reader = engine::TextureReader::open(file.data(), file.size());
+      ASSERT_TRUE(reader);
+      for (std::uint32_t l = 0; l < first; ++l) ASSERT_TRUE(reader->skip_level()) << "level " << l;
+      ASSERT_EQ(reader->level(), first);
+      Bytes level(chain[first].pixels.size());
+      ASSERT_TRUE(reader->read_rows(level.data(), reader->level_height()));
+      EXPECT_EQ(level, chain[first].pixels) << "level " << first;
+    }
+  }
+}
+
+TEST(TextureChain, SkippingAStreamedFileFindsItsDamage) {
+  const Bytes whole = engine::encode_texture(chain_of(striped(33, 17, PixelFormat::a8)));
+  for (std::size_t cut : {whole.size() / 3, whole.size() - 1}) {
+    const Bytes file(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
+    auto reader = engine::TextureReader::stream(engine::PackedBytes::raw(file.data(), file.size()));
+    ASSERT_TRUE(reader) << "the header is whole";
+    while (reader->level() < reader->levels() && reader->skip_level()) {
+    }
+    EXPECT_FALSE(reader->error().empty()) << "cut at " << cut;
+    EXPECT_FALSE(reader->skip_level()) << "nothing after the damage";
+  }
+}
+
+TEST(TextureChain, NoSkipInsideALevelOrPastTheLast) {
+  const Bytes file = engine::encode_texture(chain_of(striped(4, 4, PixelFormat::a8)));
+  auto reader = engine::TextureReader::open(file.data(), file.size());
+  ASSERT_TRUE(reader);
+  Bytes rows(16);
+  ASSERT_TRUE(reader->read_rows(rows.data(), 1));
+  EXPECT_FALSE(reader->skip_level()) << "a row of level 0 has been read";
+  ASSERT_TRUE(reader->read_rows(rows.data(), 3));
+  EXPECT_TRUE(reader->skip_level());
+  EXPECT_TRUE(reader->skip_level());
+  EXPECT_EQ(reader->level(), reader->levels());
+  EXPECT_FALSE(reader->skip_level()) << "past the last level";
+}
+
 // A version 3 file put together by hand: a 2 x 2 A8 picture with its chain unless told otherwise.
 struct HandMade {
   std::uint32_t version = 3, width = 2, height = 2, format = 2, levels = 2;

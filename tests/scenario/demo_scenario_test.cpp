@@ -1,6 +1,6 @@
 // The self-playing demo in the real program: in every play mode and difficulty it joins every dot
 // of page 1 without a wrong one (pressing the right answer dot of each sum in the arithmetic mode),
-// and paints every region.
+// and paints every region; asked for more pages, it plays them in turn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +48,23 @@ TEST_P(DemoPlays, EveryDotAndRegionOfThePage) {
   EXPECT_EQ(count_of(r.output, "Sound sound.pak/scena"), 0) << "no wrong dot pressed";
   EXPECT_EQ(prefs["m" + std::to_string(c.mode) + "c_0"].as_int(), puzzle_scenario::region_count(page))
       << "every region painted";
+}
+
+// Asked for three pages, the demo chooses each next one in the pages menu, joins its dots and
+// paints it, and the program quits the way the application quits once the last is done.
+TEST(DemoPages, EachPageInTurnThroughThePagesMenu) {
+  TempFolder data;
+  const auto r = testing_support::run_dots({"--headless", "--demo-pages", "3", "--seed", "5", "--lang", "en", "--data-dir",
+                                            data.path(), "--dump-prefs", data.file("p.json")});
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto prefs = parse_json(read_text(data.file("p.json")));
+  EXPECT_EQ(prefs["curent_page"].as_int(), 3);
+  EXPECT_EQ(count_of(r.output, "Sound sound.pak/finish"), 3);
+  for (int p = 1; p <= 3; ++p) {
+    const std::string index = std::to_string(p - 1);
+    EXPECT_EQ(prefs["d_" + index].as_int(), int(puzzle_scenario::dot_file(p).size())) << "every dot of page " << p;
+    EXPECT_EQ(prefs["m1c_" + index].as_int(), puzzle_scenario::region_count(p)) << "every region of page " << p;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoPlays,

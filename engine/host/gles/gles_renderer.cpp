@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/host/gles/gles_program.h"
+#include "engine/render/finest_level.h"
 #include "engine/render/mip_levels.h"
 
 namespace engine::gles {
@@ -57,6 +58,13 @@ void main() {
   }
 }
 )";
+
+// A texture file whose chain the renderer can start at any level: everything sampled through a
+// chain (not distance fields) and not decoded whole for reading back.
+bool chain_from_file(const Texture& texture, SampleMode mode) {
+  return mode != SampleMode::distance_field && !texture.keep_pixels && texture.encoded &&
+         texture.encoded->kind == EncodedPixels::Kind::texture_file;
+}
 
 void set_sampling(bool mipmaps) {
   // The nearest level of the chain, filtered within it: the software renderer compiles far less code
@@ -114,6 +122,7 @@ Renderer::~Renderer() {
     if (auto texture = r.texture.lock()) {
       texture->gpu_handle = 0;
       texture->gpu_version = 0;
+      texture->gpu_first_level = 0;
     }
     glDeleteTextures(1, &r.name);
   }
@@ -144,13 +153,14 @@ bool Renderer::prepare(const RenderFrame& frame, int width, int height) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(frame.indices.size() * sizeof(std::uint32_t)),
                frame.indices.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
+  measure_sampling(frame, width, height);
   mode_ = -1;
   return true;
 }
 
 void Renderer::draw_indices(const DrawBatch& batch, std::uint32_t first_index, std::uint32_t count) {
   if (count == 0) return;
-  bind_texture(batch.texture, batch.mode);
+  bind_texture(batch.texture, batch.mode, sampling_of(batch.texture.get()));
   if (int(batch.mode) != mode_) {
     mode_ = int(batch.mode);
     glUniform1i(mode_location_, mode_);
@@ -202,21 +212,45 @@ std::vector<std::uint8_t> Renderer::read_pixels(int width, int height) const {
   return pixels;
 }
 
-void Renderer::bind_texture(const TexturePtr& texture, SampleMode mode) {
+void Renderer::measure_sampling(const RenderFrame& frame, int width, int height) {
+  sampling_.clear();
+  for (const DrawBatch& batch : frame.batches) {
+    const Texture* texture = batch.texture.get();
+    // A chain already whole on the GPU has no finer level to bring.
+    if (!texture || batch.index_count == 0 || !chain_from_file(*texture, batch.mode) ||
+        (texture->gpu_version == texture->version && texture->gpu_first_level == 0))
+      continue;
+    const float area = smallest_uv_area_per_pixel(frame, batch, width, height);
+    auto seen = std::find_if(sampling_.begin(), sampling_.end(), [&](const auto& s) { return s.first == texture; });
+    if (seen == sampling_.end()) sampling_.emplace_back(texture, area);
+    else seen->second = std::min(seen->second, area);
+  }
+}
+
+float Renderer::sampling_of(const Texture* texture) const {
+  auto seen = std::find_if(sampling_.begin(), sampling_.end(), [&](const auto& s) { return s.first == texture; });
+  return seen == sampling_.end() ? 0.0f : seen->second;
+}
+
+void Renderer::bind_texture(const TexturePtr& texture, SampleMode mode, float uv_area_per_pixel) {
   if (!texture) {
     glBindTexture(GL_TEXTURE_2D, white_);
     return;
   }
+  const TextureData& d = texture->data;
+  const bool finer_needed = texture->gpu_first_level > 0 &&
+                            finest_level_sampled(uv_area_per_pixel, d.width, d.height, full_chain_levels(d.width, d.height)) <
+                                texture->gpu_first_level;
   // Once per version, also when the upload failed: a broken texture is logged once, then drawn white.
-  if (texture->gpu_version != texture->version) {
-    upload(texture, mode);
+  if (texture->gpu_version != texture->version || finer_needed) {
+    upload(texture, mode, uv_area_per_pixel);
     // The picture is on the GPU now: its file's bytes need not stay in memory as well.
     if (texture->encoded && texture->encoded->file) texture->encoded->file->let_go();
   }
   glBindTexture(GL_TEXTURE_2D, texture->gpu_handle ? texture->gpu_handle : white_);
 }
 
-void Renderer::upload(const TexturePtr& shared, SampleMode mode) {
+void Renderer::upload(const TexturePtr& shared, SampleMode mode, float uv_area_per_pixel) {
   Texture& texture = *shared;
   const bool colour = mode != SampleMode::distance_field;
   if (!texture.keep_pixels && texture.data.pixels.empty() && texture.encoded &&
@@ -228,7 +262,11 @@ void Renderer::upload(const TexturePtr& shared, SampleMode mode) {
     }
     if (!colour || reader->levels() == full_chain_levels(reader->width(), reader->height())) {
       texture.gpu_version = texture.version;
-      upload_file(shared, *reader, colour);
+      const std::uint32_t first =
+          chain_from_file(texture, mode)
+              ? finest_level_sampled(uv_area_per_pixel, reader->width(), reader->height(), reader->levels())
+              : 0;
+      upload_file(shared, *reader, colour, first);
       return;
     }
     // A file without the chain it needs (written before files carried one): decoded whole.
@@ -250,14 +288,24 @@ void Renderer::upload(const TexturePtr& shared, SampleMode mode) {
   }
 }
 
-void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool mipmaps) {
+void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool mipmaps, std::uint32_t first_level) {
   Texture& texture = *shared;
   texture.data = {reader.width(), reader.height(), reader.format(), {}};
-  if (!make_storage(shared, reader.levels())) return;
+  while (reader.level() < first_level) {
+    if (!reader.skip_level()) {
+      // Damage in a level passed over: drawn white, as when a read finds it.
+      texture.mark_damaged(reader.error());
+      drop_storage(texture);
+      return;
+    }
+  }
+  if (!make_storage(shared, {reader.level_width(), reader.level_height(), reader.format(), reader.levels() - first_level}))
+    return;
+  texture.gpu_first_level = first_level;
   const std::size_t bpp = bytes_per_pixel(reader.format());
   if (band_.size() < band_bytes) band_.resize(band_bytes);
   while (reader.level() < reader.levels()) {
-    const GLint level = GLint(reader.level());
+    const GLint level = GLint(reader.level() - first_level);
     const std::uint32_t width = reader.level_width(), height = reader.level_height();
     const std::uint32_t band_rows = std::uint32_t(std::max<std::size_t>(1, band_bytes / (width * bpp)));
     for (std::uint32_t y = 0; y < height; y += band_rows) {
@@ -282,7 +330,8 @@ void Renderer::upload_pixels(const TexturePtr& shared, bool colour) {
     return;
   }
   const std::uint32_t levels = colour ? full_chain_levels(d.width, d.height) : 1;
-  if (!make_storage(shared, levels)) return;
+  if (!make_storage(shared, {d.width, d.height, d.format, levels})) return;
+  shared->gpu_first_level = 0;
   sub_image(0, 0, d.width, d.height, d.format, d.pixels.data());
   // The chain is averaged here rather than by the driver (see mip_levels.h).
   TextureData level;
@@ -293,14 +342,12 @@ void Renderer::upload_pixels(const TexturePtr& shared, bool colour) {
   set_sampling(colour);
 }
 
-bool Renderer::make_storage(const TexturePtr& shared, std::uint32_t levels) {
+bool Renderer::make_storage(const TexturePtr& shared, const Storage& wanted) {
   Texture& texture = *shared;
-  const TextureData& d = texture.data;
-  if (d.width > std::uint32_t(max_texture_side_) || d.height > std::uint32_t(max_texture_side_)) {
+  if (wanted.width > std::uint32_t(max_texture_side_) || wanted.height > std::uint32_t(max_texture_side_)) {
     log_line("renderer: texture \"" + texture.name + "\" is larger than this GPU allows");
     return false;
   }
-  const Storage wanted{d.width, d.height, d.format, levels};
   auto held = std::find_if(resident_.begin(), resident_.end(), [&](const Resident& r) { return r.name == texture.gpu_handle; });
   if (held != resident_.end() && texture.gpu_handle != 0) {
     glBindTexture(GL_TEXTURE_2D, held->name);
@@ -312,8 +359,9 @@ bool Renderer::make_storage(const TexturePtr& shared, std::uint32_t levels) {
   glGenTextures(1, &texture.gpu_handle);
   resident_.push_back({shared, texture.gpu_handle, wanted});
   glBindTexture(GL_TEXTURE_2D, texture.gpu_handle);
-  const bool rgba = d.format == PixelFormat::rgba8;
-  glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels), rgba ? GL_RGBA8 : GL_R8, GLsizei(d.width), GLsizei(d.height));
+  const bool rgba = wanted.format == PixelFormat::rgba8;
+  glTexStorage2D(GL_TEXTURE_2D, GLsizei(wanted.levels), rgba ? GL_RGBA8 : GL_R8, GLsizei(wanted.width),
+                 GLsizei(wanted.height));
   return true;
 }
 

@@ -2,13 +2,16 @@
 // Draws a RenderFrame with GL ES 3.0 (nothing WebGL 2 lacks): one program, one streamed vertex and
 // index buffer, alpha blending in drawing order, no depth buffer. Textures are uploaded on first
 // use and again whenever their version moves; the GL copy is freed once the texture is gone.
-// A texture file carrying its mip chain is decoded a band of rows at a time into GL's own storage.
+// A texture file carrying its mip chain is decoded a band of rows at a time into GL's own storage,
+// from the finest level that the frames drawn so far sample on: a finer one comes when a frame
+// needs it (see finest_level.h).
 #include <GLES3/gl3.h>
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/render_frame.h"
@@ -50,20 +53,24 @@ class Renderer {
     GLuint name;
     Storage storage;
   };
-  // Sets the viewport, the clear colour and the drawing state, and streams the frame's vertices;
-  // false when there is nothing to draw.
+  // Sets the viewport, the clear colour and the drawing state, measures how finely the frame samples
+  // each texture, and streams the frame's vertices; false when there is nothing to draw.
   bool prepare(const RenderFrame& frame, int width, int height);
   void draw_indices(const DrawBatch& batch, std::uint32_t first_index, std::uint32_t count);
-  void bind_texture(const TexturePtr& texture, SampleMode mode);
-  void upload(const TexturePtr& texture, SampleMode mode);
-  // A texture file, level by level and band by band, straight into GL storage.
-  void upload_file(const TexturePtr& texture, TextureReader& reader, bool mipmaps);
+  // `uv_area_per_pixel`: how finely the frame samples the texture (finest_level.h).
+  void bind_texture(const TexturePtr& texture, SampleMode mode, float uv_area_per_pixel);
+  void upload(const TexturePtr& texture, SampleMode mode, float uv_area_per_pixel);
+  // A texture file, level by level from `first_level` on and band by band, straight into GL storage.
+  void upload_file(const TexturePtr& texture, TextureReader& reader, bool mipmaps, std::uint32_t first_level);
   void drop_storage(Texture& texture);  // its GL texture deleted; drawn white
   // The texture's decoded pixels, with the chain averaged here for a colour texture.
   void upload_pixels(const TexturePtr& texture, bool colour);
-  // Binds storage of the texture's size and format with `levels` levels, reusing what it holds
-  // when that has this shape; false when the GPU cannot hold it.
-  bool make_storage(const TexturePtr& texture, std::uint32_t levels);
+  // Binds storage of the wanted shape for the texture, reusing what it holds when that has this
+  // shape; false when the GPU cannot hold it.
+  bool make_storage(const TexturePtr& texture, const Storage& wanted);
+  // For every texture that the frame samples through a chain read from its file, how finely.
+  void measure_sampling(const RenderFrame& frame, int width, int height);
+  float sampling_of(const Texture* texture) const;
   static void sub_image(GLint level, std::uint32_t y, std::uint32_t width, std::uint32_t rows, PixelFormat format,
                         const std::uint8_t* pixels);
   void release_gone_textures();
@@ -79,6 +86,7 @@ class Renderer {
   GLuint white_ = 0;
   GLint max_texture_side_ = 0;
   std::vector<Resident> resident_;
+  std::vector<std::pair<const Texture*, float>> sampling_;  // this frame's, from measure_sampling
   std::vector<std::uint8_t> band_;  // scratch rows for streaming a texture file
 };
 

@@ -9,6 +9,20 @@ namespace engine::gles {
 namespace {
 
 constexpr GLint wanted_samples = 4;
+// The picture is drawn a band of rows at a time: a multisampled target of the whole picture holds
+// four colours a pixel, some 56 MiB at print size on a software renderer; a band holds a few.
+constexpr int band_rows = 256;
+
+// The projection that shows rows [first_row, first_row + rows) of a picture `height` rows tall
+// over the whole of a target `rows` tall.
+Mat4 band_of(const Mat4& whole, int first_row, int rows, int height) {
+  const float scale = float(height) / float(rows);
+  const float centre = -1 + float(2 * first_row + rows) / float(height);
+  Mat4 band;
+  band.at(1, 1) = scale;
+  band.at(1, 3) = -centre * scale;
+  return band * whole;
+}
 
 }  // namespace
 
@@ -27,17 +41,24 @@ PngWork OffscreenPictures::draw_png(const Scene& scene, const PictureRequest& re
 
   std::vector<std::uint8_t> pixels;
   {
-    ColourTarget drawn(width, height, std::min(wanted_samples, max_samples));
-    ColourTarget resolved(width, height, 0);
+    const int target_rows = std::min(band_rows, height);
+    ColourTarget drawn(width, target_rows, std::min(wanted_samples, max_samples));
+    ColourTarget resolved(width, target_rows, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, drawn.framebuffer);
     const bool ok = drawn.complete();
-    if (ok) {
-      renderer_.draw(frame_, width, height);
+    const Mat4 whole = frame_.view_projection;
+    if (ok) pixels.reserve(std::size_t(width) * std::size_t(height) * 4);
+    for (int y = 0; ok && y < height; y += target_rows) {
+      const int rows = std::min(target_rows, height - y);
+      frame_.view_projection = band_of(whole, y, rows, height);
+      glBindFramebuffer(GL_FRAMEBUFFER, drawn.framebuffer);
+      renderer_.draw(frame_, width, rows);
       glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.framebuffer);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
-      glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBlitFramebuffer(0, 0, width, rows, 0, 0, width, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
       glBindFramebuffer(GL_FRAMEBUFFER, resolved.framebuffer);
-      pixels = renderer_.read_pixels(width, height);
+      const std::vector<std::uint8_t> band = renderer_.read_pixels(width, rows);  // bottom row first, as the picture
+      pixels.insert(pixels.end(), band.begin(), band.end());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
     if (!ok) {

@@ -23,11 +23,11 @@ void append_bytes(void* context, void* data, int size) {
 std::vector<std::uint8_t> png_bytes(int width, int height, const std::vector<std::uint8_t>& rgba_bottom_up) {
   const std::size_t row = std::size_t(width) * 4;
   if (width <= 0 || height <= 0 || rgba_bottom_up.size() != row * std::size_t(height)) return {};
-  std::vector<std::uint8_t> top_down(rgba_bottom_up.size());
-  for (int y = 0; y < height; ++y)
-    std::memcpy(&top_down[std::size_t(y) * row], &rgba_bottom_up[std::size_t(height - 1 - y) * row], row);
+  // The rows go to the encoder from the top one down, read where they are through a negative
+  // stride: a print-size picture is not copied once more.
+  const std::uint8_t* top_row = rgba_bottom_up.data() + row * std::size_t(height - 1);
   std::vector<std::uint8_t> png;
-  if (!stbi_write_png_to_func(append_bytes, &png, width, height, 4, top_down.data(), int(row))) return {};
+  if (!stbi_write_png_to_func(append_bytes, &png, width, height, 4, top_row, -int(row))) return {};
   return png;
 }
 

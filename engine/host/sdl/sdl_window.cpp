@@ -17,6 +17,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     error = std::string("no video: ") + SDL_GetError();
     return nullptr;
   }
+  if (options.video_ready) options.video_ready();
   std::unique_ptr<Window> w(new Window);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

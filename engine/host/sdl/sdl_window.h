@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <functional>
 #include <string>
 
 namespace engine::sdl {
@@ -18,6 +19,11 @@ struct WindowOptions {
   int height = 720;
   bool vsync = true;
   bool offscreen = false;  // use SDL's offscreen driver (no display needed)
+  // Called once the video system is up, before the window opens: work started here on other
+  // threads runs beside the window's opening without slowing the video system's own start, which
+  // reads the keyboard's tables a character at a time, each read paying for a lock once a second
+  // thread runs.
+  std::function<void()> video_ready;
 };
 
 class Window {

@@ -25,7 +25,6 @@ bool software_rendering() {
 
 using CurrentDrawable = unsigned long (*)();
 using QueryExtensions = const char* (*)(void* display, int screen);
-using ProcAddress = void (*(*)(const unsigned char* name))();
 
 bool has_word(const char* list, const char* word) {
   const std::size_t n = std::strlen(word);
@@ -49,9 +48,9 @@ std::unique_ptr<SubBufferCopy> SubBufferCopy::probe(SDL_Window* window) {
   if (!copy->library_) return nullptr;
   auto current = reinterpret_cast<CurrentDrawable>(dlsym(copy->library_, "glXGetCurrentDrawable"));
   auto query = reinterpret_cast<QueryExtensions>(dlsym(copy->library_, "glXQueryExtensionsString"));
-  // An extension's function comes from the driver, through GLX's own look-up.
-  auto look_up = reinterpret_cast<ProcAddress>(dlsym(copy->library_, "glXGetProcAddressARB"));
-  if (look_up) copy->copy_ = reinterpret_cast<CopyFunction>(look_up(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+  // An extension's function comes from the driver, through SDL's look-up of the current context's
+  // (GLX's, here; the start-up benchmark's probe also sees the frames shown this way through it).
+  copy->copy_ = reinterpret_cast<CopyFunction>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
   copy->display_ = info.info.x11.display;
   copy->window_ = info.info.x11.window;
   if (!current || !query || !copy->copy_ || current() != copy->window_) return nullptr;

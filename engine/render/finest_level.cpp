@@ -1,0 +1,72 @@
+#include "engine/render/finest_level.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// A sampler measures a pixel's footprint by its longer side, never shorter than the side of a
+// square of the same area: judged by the area, a level is only ever as coarse as the sampler's or
+// finer. This much of a level more towards the finer side covers the sampler's approximate
+// logarithm and the small changes of the footprint across a triangle seen in perspective.
+constexpr float level_margin = 0.25f;
+
+struct ScreenPoint {
+  float x = 0, y = 0;
+  bool in_front = false;
+};
+
+ScreenPoint on_screen(const Mat4& m, const RenderVertex& v, int width, int height) {
+  auto row = [&](int r) { return m.at(r, 0) * v.x + m.at(r, 1) * v.y + m.at(r, 2) * v.z + m.at(r, 3); };
+  const float w = row(3);
+  if (!(w > 0)) return {};
+  return {(row(0) / w * 0.5f + 0.5f) * float(width), (row(1) / w * 0.5f + 0.5f) * float(height), true};
+}
+
+float triangle_area(float ax, float ay, float bx, float by, float cx, float cy) {
+  return std::fabs((bx - ax) * (cy - ay) - (cx - ax) * (by - ay)) * 0.5f;
+}
+
+}  // namespace
+
+float smallest_uv_area_per_pixel(const RenderFrame& frame, const DrawBatch& batch, int width, int height) {
+  float smallest = nothing_on_screen;
+  const std::size_t end = std::min<std::size_t>(std::size_t(batch.first_index) + batch.index_count, frame.indices.size());
+  for (std::size_t i = batch.first_index; i + 3 <= end; i += 3) {
+    const RenderVertex* v[3];
+    ScreenPoint p[3];
+    bool behind = false;
+    for (int k = 0; k < 3; ++k) {
+      const std::uint32_t index = frame.indices[i + std::size_t(k)];
+      if (index >= frame.vertices.size()) return smallest;  // the draw list never makes one
+      v[k] = &frame.vertices[index];
+      p[k] = on_screen(frame.view_projection, *v[k], width, height);
+      behind = behind || !p[k].in_front;
+    }
+    // Reaching behind the eye, the triangle's footprint is not one slope: the finest level it is.
+    if (behind) return 0;
+    const float left = std::min({p[0].x, p[1].x, p[2].x}), right = std::max({p[0].x, p[1].x, p[2].x});
+    const float bottom = std::min({p[0].y, p[1].y, p[2].y}), top = std::max({p[0].y, p[1].y, p[2].y});
+    const bool outside = right < 0 || left > float(width) || top < 0 || bottom > float(height);
+    const float pixels = triangle_area(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+    if (outside || !(pixels > 0)) continue;
+    const float uv = triangle_area(v[0]->u, v[0]->v, v[1]->u, v[1]->v, v[2]->u, v[2]->v);
+    smallest = std::min(smallest, uv / pixels);
+  }
+  return smallest;
+}
+
+std::uint32_t finest_level_sampled(float uv_area_per_pixel, std::uint32_t width, std::uint32_t height,
+                                   std::uint32_t levels) {
+  const std::uint32_t coarsest = levels > 0 ? levels - 1 : 0;
+  if (uv_area_per_pixel == nothing_on_screen) return coarsest;
+  const double texels_per_pixel = double(uv_area_per_pixel) * width * height;
+  if (!(texels_per_pixel > 0)) return 0;
+  // The sampler's level of detail is log2 of the footprint's side; it takes the nearest level.
+  const double lod = 0.5 * std::log2(texels_per_pixel);
+  const double level = std::floor(lod + 0.5 - level_margin);
+  return level <= 0 ? 0 : std::min(coarsest, std::uint32_t(level));
+}
+
+}  // namespace engine

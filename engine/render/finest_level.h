@@ -1,0 +1,29 @@
+#pragma once
+// Which levels of a texture's mip chain a frame can sample: a picture drawn at half its size or
+// smaller never reads its largest level, so that level need not be on the GPU at all. The renderer
+// keeps a chain from the finest level its frames have asked for and brings a finer one when a
+// frame needs it (a bigger window, a sprite grown in an animation). The sampler picks the nearest
+// level (GL_LINEAR_MIPMAP_NEAREST), so a chain that starts at that level draws the same pixels as
+// the whole chain.
+#include <cstdint>
+#include <limits>
+
+#include "engine/render/render_frame.h"
+
+namespace engine {
+
+// No triangle of a batch is on the screen: it samples no level at all.
+constexpr float nothing_on_screen = std::numeric_limits<float>::infinity();
+
+// The smallest area of texture (in UV units, the whole picture being 1) that one screen pixel
+// covers over the batch's triangles on a width x height screen; nothing_on_screen when none is.
+float smallest_uv_area_per_pixel(const RenderFrame& frame, const DrawBatch& batch, int width, int height);
+
+// The finest level of a width x height chain of `levels` levels that a sampler choosing the
+// nearest level reads where a pixel covers `uv_area_per_pixel`. It errs towards the finer level
+// near the halfway point between two, where the sampler's own estimate of the footprint may fall
+// on either side.
+std::uint32_t finest_level_sampled(float uv_area_per_pixel, std::uint32_t width, std::uint32_t height,
+                                   std::uint32_t levels);
+
+}  // namespace engine
