@@ -103,21 +103,21 @@ void app::load_cache() {
   engine::TexturePtr buttons = res.texture("interface.pak/buttonsb");
   mat_but = menu_material(buttons, 0);
   mat_dots = menu_material(buttons, 1);
-  snd_banka = res.sound("sound.pak/banka");
-  snd_button = res.sound("sound.pak/button");
-  snd_dot1 = res.sound("sound.pak/dot1");
-  snd_dot2 = res.sound("sound.pak/dot2");
-  snd_dot3 = res.sound("sound.pak/dot3");
-  snd_dot4 = res.sound("sound.pak/dot4");
-  snd_finish = res.sound("sound.pak/finish");
-  snd_scena = res.sound("sound.pak/scena");
+  snd_banka = engine::SoundOnDemand("sound.pak/banka");
+  snd_button = engine::SoundOnDemand("sound.pak/button");
+  snd_dot1 = engine::SoundOnDemand("sound.pak/dot1");
+  snd_dot2 = engine::SoundOnDemand("sound.pak/dot2");
+  snd_dot3 = engine::SoundOnDemand("sound.pak/dot3");
+  snd_dot4 = engine::SoundOnDemand("sound.pak/dot4");
+  snd_finish = engine::SoundOnDemand("sound.pak/finish");
+  snd_scena = engine::SoundOnDemand("sound.pak/scena");
   fnt_def.glyphs = builtin_glyphs();
   fnt_def.material = fnt_def.glyphs ? fnt_def.glyphs->make_material(font_path) : std::make_shared<engine::Material>();
   fnt_def.material->color = black;
   fnt_game = font_copy(fnt_def, white, game_font_queue);
   fnt_menu = font_copy(fnt_def, white, menu_font_queue);
   fnt_menu2 = font_copy(fnt_def, white, menu_top_font_queue);
-  // The pictures, sounds and font have been checked and taken: their file bytes go from memory
+  // The pictures and font have been checked and taken (the sounds are decoded when first played): their file bytes go from memory
   // before the first picture adds the GPU's copies.
   res.let_go_of_read_bytes();
 }

@@ -59,7 +59,7 @@ int glg::GET_PROJECT_AD(int min) {
 int glg::get_sound_index() { return shared_state::draw_from_bag(DOTS_SOUND, 1, {0, 1, 2, 3}); }
 
 engine::AudioClipPtr glg::get_sound() {
-  const engine::AudioClipPtr* clips[] = {&app_cache::snd_dot1, &app_cache::snd_dot2, &app_cache::snd_dot3, &app_cache::snd_dot4};
+  const engine::SoundOnDemand* clips[] = {&app_cache::snd_dot1, &app_cache::snd_dot2, &app_cache::snd_dot3, &app_cache::snd_dot4};
   return *clips[get_sound_index()];
 }
 
