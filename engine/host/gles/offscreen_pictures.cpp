@@ -38,6 +38,9 @@ PngWork OffscreenPictures::draw_png(const Scene& scene, const PictureRequest& re
   GLint bound = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
   build_picture_frame(scene, request, list_, frame_);
+  // At print size the picture samples the finest levels of its textures; the screen goes on
+  // sampling coarser ones, so those finer levels leave the GPU once the picture is drawn.
+  const Renderer::ChainStarts chains_before = renderer_.chain_starts();
 
   std::vector<std::uint8_t> pixels;
   {
@@ -61,6 +64,7 @@ PngWork OffscreenPictures::draw_png(const Scene& scene, const PictureRequest& re
       pixels.insert(pixels.end(), band.begin(), band.end());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+    renderer_.let_finer_levels_go(chains_before);
     if (!ok) {
       error = "the GPU has no framebuffer for a picture";
       return {};
