@@ -12,8 +12,9 @@ namespace {
 
 constexpr GLint wanted_samples = 4;
 // The picture is drawn a band of rows at a time: a multisampled target of the whole picture holds
-// four colours a pixel, some 56 MiB at print size on a software renderer; a band holds a few.
-constexpr int band_rows = 256;
+// four colours a pixel, some 56 MiB at print size on a software renderer; a band of 64 rows, 2 MiB
+// (with its resolved copy and the rows read back, less than the page's finest line sheet).
+constexpr int band_rows = 64;
 
 // The projection that shows rows [first_row, first_row + rows) of a picture `height` rows tall
 // over the whole of a target `rows` tall.
