@@ -146,8 +146,17 @@ bool DemoPlayer::next_frame(engine::Scene& scene, int w, int h, std::vector<Host
       return true;
     case Phase::colours:
       target = next_colour_step(scene);
-      if (!target) phase_ = Phase::done;
+      if (!target) phase_ = Phase::settling;
       break;
+    case Phase::settling: {
+      // The last colours ease in; the finished page is kept once they all show.
+      const auto regions = objects_with<PageElement>(scene);
+      if (std::all_of(regions.begin(), regions.end(), [](const engine::Object* o) { return o->get<PageElement>()->shows_its_colour(); })) {
+        phase_ = Phase::done;
+        wait_ = pause_frames;
+      }
+      return true;
+    }
     case Phase::done:
       target = pages_button(scene);
       if (!target) return false;

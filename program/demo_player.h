@@ -2,7 +2,8 @@
 // The self-playing demo (`dots --demo`): plays the current page the way a child would with a mouse
 // — glides over the next dot, which joins it (or taps the right answer of a sum), one after
 // another, waits for the celebration, then picks paint pots and taps every region — so anyone can
-// watch the game work. Asked for more than one page, it then opens the pages menu and taps the
+// watch the game work. Once every region shows its colour (and the finished page is kept as a
+// picture) it goes on. Asked for more than one page, it then opens the pages menu and taps the
 // next page's thumbnail, and plays that page the same way.
 #include <optional>
 #include <vector>
@@ -20,7 +21,7 @@ class DemoPlayer : public InputDriver {
   bool next_frame(engine::Scene& scene, int screen_w, int screen_h, std::vector<engine::HostEvent>& out) override;
 
  private:
-  enum class Phase { dots, celebration, colours, done, menu_opening, menu, page_opening };
+  enum class Phase { dots, celebration, colours, settling, done, menu_opening, menu, page_opening };
   // The next place to go to, or nothing when this phase has no more.
   std::optional<engine::Vec3> next_dot(engine::Scene& scene);
   std::optional<engine::Vec3> next_colour_step(engine::Scene& scene);

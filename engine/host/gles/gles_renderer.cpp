@@ -381,6 +381,31 @@ void Renderer::drop_storage(Texture& texture) {
   texture.gpu_handle = 0;
 }
 
+Renderer::ChainStarts Renderer::chain_starts() const {
+  ChainStarts starts;
+  for (const Resident& r : resident_)
+    if (auto texture = r.texture.lock()) starts.emplace_back(texture.get(), texture->gpu_first_level);
+  return starts;
+}
+
+void Renderer::let_finer_levels_go(const ChainStarts& before) {
+  std::vector<TexturePtr> finer;
+  for (const Resident& r : resident_) {
+    auto texture = r.texture.lock();
+    // A damaged one stays as it is: drawn white, and logged once.
+    if (!texture || texture->damaged || texture->keep_pixels || !texture->encoded ||
+        texture->encoded->kind != EncodedPixels::Kind::texture_file)
+      continue;
+    auto was = std::find_if(before.begin(), before.end(), [&](const auto& s) { return s.first == texture.get(); });
+    if (was == before.end() || texture->gpu_first_level < was->second) finer.push_back(std::move(texture));
+  }
+  for (const TexturePtr& texture : finer) {
+    drop_storage(*texture);
+    texture->gpu_version = 0;
+    texture->gpu_first_level = 0;
+  }
+}
+
 void Renderer::release_gone_textures() {
   auto gone = std::remove_if(resident_.begin(), resident_.end(), [](const Resident& r) {
     if (!r.texture.expired()) return false;

@@ -40,6 +40,15 @@ class Renderer {
   // The framebuffer's pixels as RGBA rows, bottom row first; call before the buffers are swapped.
   std::vector<std::uint8_t> read_pixels(int width, int height) const;
 
+  // Where the chain of each texture on the GPU starts now: what a picture drawn larger than the
+  // screen (a finished page at print size) is measured against afterwards.
+  using ChainStarts = std::vector<std::pair<const Texture*, std::uint32_t>>;
+  ChainStarts chain_starts() const;
+  // Every texture read from its file whose chain on the GPU now starts at a finer level than in
+  // `before` (or that was not on the GPU then) lets it go: the next frame that draws it loads it
+  // from its file again, from the finest level that frame samples.
+  void let_finer_levels_go(const ChainStarts& before);
+
  private:
   // The shape of a texture's immutable GL storage.
   struct Storage {

@@ -1,6 +1,8 @@
 #include "engine/host/gles/offscreen_pictures.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include "engine/host/gles/colour_target.h"
 #include "engine/host/gles/png_file.h"
@@ -10,8 +12,9 @@ namespace {
 
 constexpr GLint wanted_samples = 4;
 // The picture is drawn a band of rows at a time: a multisampled target of the whole picture holds
-// four colours a pixel, some 56 MiB at print size on a software renderer; a band holds a few.
-constexpr int band_rows = 256;
+// four colours a pixel, some 56 MiB at print size on a software renderer; a band of 64 rows, 2 MiB
+// (with its resolved copy and the rows read back, less than the page's finest line sheet).
+constexpr int band_rows = 64;
 
 // The projection that shows rows [first_row, first_row + rows) of a picture `height` rows tall
 // over the whole of a target `rows` tall.
@@ -38,8 +41,11 @@ PngWork OffscreenPictures::draw_png(const Scene& scene, const PictureRequest& re
   GLint bound = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
   build_picture_frame(scene, request, list_, frame_);
+  // At print size the picture samples the finest levels of its textures; the screen goes on
+  // sampling coarser ones, so those finer levels leave the GPU once the picture is drawn.
+  const Renderer::ChainStarts chains_before = renderer_.chain_starts();
 
-  std::vector<std::uint8_t> pixels;
+  auto picture = std::make_shared<PngRows>(width, height);
   {
     const int target_rows = std::min(band_rows, height);
     ColourTarget drawn(width, target_rows, std::min(wanted_samples, max_samples));
@@ -47,7 +53,6 @@ PngWork OffscreenPictures::draw_png(const Scene& scene, const PictureRequest& re
     glBindFramebuffer(GL_FRAMEBUFFER, drawn.framebuffer);
     const bool ok = drawn.complete();
     const Mat4 whole = frame_.view_projection;
-    if (ok) pixels.reserve(std::size_t(width) * std::size_t(height) * 4);
     for (int y = 0; ok && y < height; y += target_rows) {
       const int rows = std::min(target_rows, height - y);
       frame_.view_projection = band_of(whole, y, rows, height);
@@ -57,16 +62,19 @@ PngWork OffscreenPictures::draw_png(const Scene& scene, const PictureRequest& re
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
       glBlitFramebuffer(0, 0, width, rows, 0, 0, width, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
       glBindFramebuffer(GL_FRAMEBUFFER, resolved.framebuffer);
-      const std::vector<std::uint8_t> band = renderer_.read_pixels(width, rows);  // bottom row first, as the picture
-      pixels.insert(pixels.end(), band.begin(), band.end());
+      const std::vector<std::uint8_t> band = renderer_.read_pixels(width, rows);  // bottom row first
+      const std::size_t row_bytes = std::size_t(width) * 4;
+      for (int i = 0; i < rows; ++i)
+        std::memcpy(picture->row(height - 1 - (y + i)), band.data() + std::size_t(i) * row_bytes, row_bytes);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+    renderer_.let_finer_levels_go(chains_before);
     if (!ok) {
       error = "the GPU has no framebuffer for a picture";
       return {};
     }
   }
-  return [width, height, pixels = std::move(pixels)] { return png_bytes(width, height, pixels); };
+  return [picture] { return picture->encode(); };
 }
 
 }  // namespace engine::gles

@@ -166,6 +166,44 @@ TEST_F(GlTest, ScreenshotIsWrittenTheRightWayUp) {
   EXPECT_EQ(png.at(0, height - 1), (std::vector<int>{0, 0, 255, 255}));
 }
 
+// Each row is filtered where it is held, from the bottom up, against the row above it as drawn: a
+// row filtered from one already filtered, or a filter byte in the wrong place, changes the pixels.
+TEST(PngRowsTest, EncodesEveryPixelAsGivenWhateverFilterSuitsEachRow) {
+  const struct {
+    const char* what;
+    int width, height;
+    std::uint8_t (*value)(int x, int y, int channel);
+  } cases[] = {
+      {"one pixel", 1, 1, [](int, int, int c) { return std::uint8_t(40 * c + 7); }},
+      {"flat", 5, 4, [](int, int, int) { return std::uint8_t(200); }},
+      {"across", 37, 19, [](int x, int, int c) { return std::uint8_t(x * 7 + c); }},
+      {"downwards", 37, 19, [](int, int y, int c) { return std::uint8_t(y * 13 + c * 50); }},
+      {"diagonal", 23, 31, [](int x, int y, int c) { return std::uint8_t((x + y) * 9 + c); }},
+      {"noise", 29, 17, [](int x, int y, int c) { return std::uint8_t((x * 73856093) ^ (y * 19349663) ^ (c * 83492791)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    gles::PngRows picture(c.width, c.height);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x)
+        for (int ch = 0; ch < 4; ++ch) picture.row(y)[x * 4 + ch] = c.value(x, y, ch);
+    const std::vector<std::uint8_t> bytes = picture.encode();
+    const testing_support::TempFolder folder;
+    const std::string path = folder.file("picture.png");
+    testing_support::write_text(path, std::string(bytes.begin(), bytes.end()));
+    const render_test::Png png = render_test::read_png(path);
+    ASSERT_TRUE(png.ok());
+    ASSERT_EQ(png.width, c.width);
+    ASSERT_EQ(png.height, c.height);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        const std::vector<int> expected{c.value(x, y, 0), c.value(x, y, 1), c.value(x, y, 2), c.value(x, y, 3)};
+        ASSERT_EQ(png.at(x, y), expected) << "at " << x << ", " << y;
+      }
+  }
+  EXPECT_TRUE(gles::PngRows(0, 3).encode().empty()) << "no picture, no file";
+}
+
 TEST_F(GlTest, ScreenshotToAnUnwritablePlaceFailsCleanly) {
   draw();
   EXPECT_FALSE(gles::write_png("/nonexistent-dir/shot.png", width, height, pixels()));

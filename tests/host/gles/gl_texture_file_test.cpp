@@ -139,6 +139,41 @@ TEST_F(GlTest, DamagedFileDrawsWhiteAndIsLoggedOnce) {
   }
 }
 
+// A picture drawn larger than the screen brings finer levels; afterwards the screen's own frames
+// need only the coarser ones they sampled before, and only those stay on the GPU.
+TEST_F(GlTest, FinerLevelsBroughtForOnePictureLeaveTheGpuAfterIt) {
+  std::vector<TextureData> chain{flat(1024, 256, {0, 0, 255, 255})};
+  for (std::uint32_t i = 1; i < full_chain_levels(1024, 256); ++i) chain.push_back(flat(level_side(1024, i), level_side(256, i), {0, 255, 0, 255}));
+  auto small_on_screen = from_file(encode_texture(chain));
+  auto whole_on_screen = from_file(encode_texture(chain));
+  add(plane(1600, 400, cover_z), material({1, 1, 1, 1}, whole_on_screen));
+  add(plane(tiny_w, tiny_h, cover_z + 1), material({1, 1, 1, 1}, small_on_screen));
+  draw();
+  const std::uint32_t screen_level = small_on_screen->gpu_first_level;
+  ASSERT_GT(screen_level, 0u);
+  const std::uint32_t whole_handle = whole_on_screen->gpu_handle;
+  const engine::gles::Renderer::ChainStarts before = renderer_->chain_starts();
+
+  auto never_on_screen = from_file(encode_texture(chain));
+  clear_placed();
+  add(plane(1600, 400, cover_z), material({1, 1, 1, 1}, small_on_screen));
+  add(plane(1600, 400, cover_z - 1), material({1, 1, 1, 1}, never_on_screen));
+  draw();
+  ASSERT_EQ(small_on_screen->gpu_first_level, 0u) << "the large picture samples the finest level";
+  renderer_->let_finer_levels_go(before);
+  EXPECT_EQ(small_on_screen->gpu_handle, 0u);
+  EXPECT_EQ(never_on_screen->gpu_handle, 0u);
+  EXPECT_EQ(whole_on_screen->gpu_handle, whole_handle) << "what the screen samples whole stays";
+
+  clear_placed();
+  add(plane(tiny_w, tiny_h, cover_z), material({1, 1, 1, 1}, small_on_screen));
+  draw();
+  EXPECT_EQ(small_on_screen->gpu_first_level, screen_level) << "loaded again from the level the screen samples";
+  EXPECT_TRUE(near(pixel(cx, cy), {0, 255, 0, 255})) << "a small level, as stored";
+  EXPECT_FALSE(small_on_screen->damaged);
+  clear_placed();
+}
+
 TEST_F(GlTest, PixelsOfANewSizeGetNewStorage) {
   auto texture = render_test::texture_rgba(1, 1, {255, 0, 0, 255});
   texture->keep_pixels = true;
