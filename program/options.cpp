@@ -57,8 +57,7 @@ std::string usage() {
   return "usage: dots [--headless] [--data-dir DIR] [--assets DIR] [--size WxH] [--dpi N] [--lang CODE] [--tv]\n"
          "            [--seed N] [--dt S] [--frames N] [--pref KEY=VALUE]... [--script FILE]\n"
          "            [--dump-scene FILE] [--dump-prefs FILE] [--screenshot FILE] [--demo] [--full-redraw]\n"
-         "            [--demo-pages N]"
-         "            [--scene game|probe|render|widgets] [--help] [--version]\n";
+         "            [--demo-pages N] [--scene game|probe|render|widgets] [--help] [--version]\n";
 }
 
 ParseResult parse_options(const std::vector<std::string>& args) {
