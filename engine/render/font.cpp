@@ -52,12 +52,8 @@ TexturePtr atlas_texture(const std::string& font_name, TextureData pixels) {
 
 std::uint64_t fingerprint_of(const std::vector<std::uint8_t>& bytes) { return fingerprint(bytes.data(), bytes.size()); }
 
-// Whether the prebaked glyphs were baked from exactly these bytes: their table names the font's
-// size and fingerprint.
-bool baked_from(const Font::Prebaked& prebaked, const std::vector<std::uint8_t>& ttf) {
-  const std::optional<GlyphTable> table = parse_glyph_table(prebaked.table);
-  return table && table->font_size == ttf.size() && table->font_fingerprint == fingerprint_of(ttf);
-}
+// A kerning pair as one key.
+std::uint64_t pair_key(char32_t left, char32_t right) { return std::uint64_t(left) << 32 | right; }
 
 }  // namespace
 
@@ -68,17 +64,29 @@ struct Font::Face {
 
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::load(std::vector<std::uint8_t> ttf, std::string name, std::optional<Prebaked> prebaked) {
+Font::Source Font::Source::of(std::vector<std::uint8_t> ttf) {
+  const std::size_t size = ttf.size();
+  auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(ttf));
+  return {size, [bytes]() -> std::optional<std::vector<std::uint8_t>> { return std::move(*bytes); }};
+}
+
+std::shared_ptr<Font> Font::from_source(Source source, std::string name, std::optional<Prebaked> prebaked) {
   std::shared_ptr<Font> font(new Font);
   font->name_ = std::move(name);
   const std::string& shown = font->name_;
-  // The bytes the prebaked glyphs were baked from passed this check when the build baked them (it
-  // refuses a font that fails): known by their size and fingerprint, they are not walked again.
-  const bool checked_by_build = prebaked && baked_from(*prebaked, ttf);
-  const std::string problem = checked_by_build ? std::string() : font_problem(ttf.data(), ttf.size());
-  if (!problem.empty() || !font->open_face(std::move(ttf))) {
+  const std::string not_taken = prebaked ? font->take_prebaked(*prebaked, &source.size) : "none";
+  if (not_taken.empty()) {
+    font->opening_.emplace([source = std::move(source), size = font->font_size_, print = font->font_fingerprint_] {
+      return open_source(source, size, print);
+    });
+    return font;
+  }
+  std::optional<std::vector<std::uint8_t>> ttf = source.unpack ? source.unpack() : std::nullopt;
+  const std::string problem = ttf ? font_problem(ttf->data(), ttf->size()) : "not readable";
+  if (!problem.empty() || !font->open_face(std::move(*ttf))) {
     log_line("font \"" + shown + "\": refused (" + (problem.empty() ? "not read by the rasteriser" : problem) + ")");
-    const std::string refused = prebaked ? font->take_prebaked(std::move(*prebaked)) : "none";
+    // Glyphs baked from other bytes are still glyphs of some font, and all there is to show.
+    const std::string refused = prebaked ? font->take_prebaked(*prebaked, nullptr) : "none";
     if (!refused.empty()) {
       log_line("font \"" + shown + "\": no prebaked glyphs to fall back on (" + refused + ")");
       return nullptr;
@@ -86,11 +94,9 @@ std::shared_ptr<Font> Font::load(std::vector<std::uint8_t> ttf, std::string name
     log_line("font \"" + shown + "\": showing only the glyphs the build baked");
     return font;
   }
-  if (prebaked) {
-    const std::string refused = font->take_prebaked(std::move(*prebaked));
-    if (!refused.empty()) log_line("font \"" + shown + "\": prebaked glyphs refused (" + refused + "); baking them as needed");
-  }
-  if (!font->atlas_) font->atlas_ = atlas_texture(font->name_, empty_atlas());
+  font->measure_face();
+  if (prebaked) log_line("font \"" + shown + "\": prebaked glyphs refused (" + not_taken + "); baking them as needed");
+  font->atlas_ = atlas_texture(font->name_, empty_atlas());
   return font;
 }
 
@@ -98,24 +104,56 @@ bool Font::open_face(std::vector<std::uint8_t> ttf) {
   auto face = std::make_unique<Face>();
   face->bytes = std::move(ttf);
   if (!stbtt_InitFont(&face->info, face->bytes.data(), 0)) return false;
-  const stbtt_fontinfo& info = face->info;
-  font_size_ = face->bytes.size();
-  font_fingerprint_ = fingerprint_of(face->bytes);
   face_ = std::move(face);
+  return true;
+}
+
+void Font::measure_face() {
+  const stbtt_fontinfo& info = face_->info;
+  font_size_ = face_->bytes.size();
+  font_fingerprint_ = fingerprint_of(face_->bytes);
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   set_measures(int(std::lround(1.0f / stbtt_ScaleForMappingEmToPixels(&info, 1.0f))), ascent - descent + gap,
                stbtt_GetGlyphBox(&info, glyph_index('H'), &x0, &y0, &x1, &y1) ? y1 : ascent);
-  return true;
 }
 
-std::string Font::take_prebaked(Prebaked prebaked) {
+// The prebaked glyphs were taken with the measures of their table; the bytes they were baked from
+// passed the font check when the build baked them (it refuses a font that fails), so bytes with
+// their fingerprint are not walked again. Any other bytes are refused: texts on screen show the
+// prebaked glyphs already, and glyphs of another font beside them would not match.
+Font::Opened Font::open_source(const Source& source, std::size_t size, std::uint64_t print) {
+  Opened out;
+  out.bytes = source.unpack ? source.unpack() : std::nullopt;
+  if (!out.bytes) {
+    out.problem = "not readable";
+  } else if (out.bytes->size() != size || fingerprint_of(*out.bytes) != print) {
+    out.problem = font_problem(out.bytes->data(), out.bytes->size());
+    if (out.problem.empty()) out.problem = "not the font its glyphs were baked from";
+  }
+  if (!out.problem.empty()) out.bytes.reset();
+  return out;
+}
+
+bool Font::face_ready() {
+  if (face_ || !opening_) return face_ != nullptr;
+  Opened opened = opening_->take();
+  opening_.reset();
+  if (opened.bytes && !open_face(std::move(*opened.bytes))) opened.problem = "not read by the rasteriser";
+  if (!face_) log_line("font \"" + name_ + "\": refused (" + opened.problem + "); showing only the glyphs the build baked");
+  return face_ != nullptr;
+}
+
+void Font::take_bytes_when_ready() {
+  if (opening_ && opening_->ready()) face_ready();
+}
+
+std::string Font::take_prebaked(Prebaked& prebaked, const std::size_t* font_size) {
   std::string why;
   std::optional<GlyphTable> table = parse_glyph_table(prebaked.table, &why);
   if (!table) return why;
-  if (face_ && (table->font_size != font_size_ || table->font_fingerprint != font_fingerprint_))
-    return "baked from another font";
+  if (font_size && table->font_size != *font_size) return "baked from another font";
   if (!(table->settings == bake_settings)) return "baked another way";
   if (table->atlas_width != int(atlas_width) || table->atlas_height != int(atlas_height)) return "atlas of another size";
   const std::optional<TextureData>& pixels = prebaked.atlas;
@@ -125,13 +163,15 @@ std::string Font::take_prebaked(Prebaked prebaked) {
     return "the atlas is not the table's";
   if (fingerprint_of(pixels->pixels) != table->atlas_fingerprint) return "the atlas's pixels are not the table's";
 
-  if (!face_) {
-    font_size_ = table->font_size;
-    font_fingerprint_ = table->font_fingerprint;
-    set_measures(table->units_per_em, table->line_spacing, table->cap_height);
-  }
+  font_size_ = table->font_size;
+  font_fingerprint_ = table->font_fingerprint;
+  set_measures(table->units_per_em, table->line_spacing, table->cap_height);
   atlas_ = atlas_texture(name_, std::move(*prebaked.atlas));
-  for (const GlyphTable::Glyph& g : table->glyphs) glyphs_.emplace(g.code, glyph_from(g));
+  for (const GlyphTable::Glyph& g : table->glyphs) {
+    glyphs_.emplace(g.code, glyph_from(g));
+    prebaked_codes_.insert(g.code);
+  }
+  for (const GlyphTable::Kern& k : table->kerning) prebaked_kerning_.emplace(pair_key(k.left, k.right), k.advance);
   baked_ = std::move(table->glyphs);
   shelf_x_ = table->shelf_x;
   shelf_y_ = table->shelf_y;
@@ -155,20 +195,33 @@ int Font::glyph_index(char32_t c) const {
   return index > 0 && index < face_->info.numGlyphs ? index : 0;
 }
 
-bool Font::has_glyph(char32_t c) const { return face_ ? glyph_index(c) != 0 : glyphs_.count(c) != 0; }
+bool Font::has_glyph(char32_t c) {
+  if (prebaked_codes_.count(c)) return true;
+  return face_ready() && glyph_index(c) != 0;
+}
 
 const Font::Glyph& Font::glyph(char32_t c) {
   auto found = glyphs_.find(c);
   if (found != glyphs_.end()) return found->second;
   static const Glyph not_prebaked;
-  if (!face_) return not_prebaked;
+  if (!face_ready()) return not_prebaked;
   return glyphs_.emplace(c, bake(c)).first->second;
 }
 
-float Font::kerning(char32_t left, char32_t right) const {
-  if (!face_) return 0;
-  return float(stbtt_GetGlyphKernAdvance(&face_->info, glyph_index(left), glyph_index(right))) * em_scale_;
+bool Font::prebaked_pair(char32_t left, char32_t right) const {
+  return prebaked_codes_.count(left) && prebaked_codes_.count(right);
 }
+
+int Font::kerning_units(char32_t left, char32_t right) {
+  if (prebaked_pair(left, right)) {
+    auto found = prebaked_kerning_.find(pair_key(left, right));
+    return found == prebaked_kerning_.end() ? 0 : found->second;
+  }
+  if (!face_ready()) return 0;
+  return stbtt_GetGlyphKernAdvance(&face_->info, glyph_index(left), glyph_index(right));
+}
+
+float Font::kerning(char32_t left, char32_t right) { return float(kerning_units(left, right)) * em_scale_; }
 
 MaterialPtr Font::make_material(std::string name) const {
   auto m = std::make_shared<Material>();
@@ -178,7 +231,7 @@ MaterialPtr Font::make_material(std::string name) const {
   return m;
 }
 
-GlyphTable Font::glyph_table() const {
+GlyphTable Font::glyph_table() {
   GlyphTable t;
   t.font_size = font_size_;
   t.font_fingerprint = font_fingerprint_;
@@ -193,6 +246,9 @@ GlyphTable Font::glyph_table() const {
   t.shelf_y = shelf_y_;
   t.shelf_height = shelf_height_;
   t.glyphs = baked_;
+  for (const GlyphTable::Glyph& left : baked_)
+    for (const GlyphTable::Glyph& right : baked_)
+      if (const int advance = kerning_units(left.code, right.code)) t.kerning.push_back({left.code, right.code, advance});
   return t;
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view header = "glyphs 2";
+constexpr std::string_view header = "glyphs 3";
 constexpr char32_t last_code_point = 0x10FFFF;
 constexpr int max_atlas_side = 8192;
 constexpr int max_units_per_em = 16384;
@@ -57,11 +57,18 @@ std::string_view next_line(std::string_view& text) {
   return line;
 }
 
-bool read_glyph(Fields& f, GlyphTable::Glyph& g) {
+bool read_code(Fields& f, char32_t& out) {
   std::uint32_t code = 0;
-  return f.number(code, 16) && f.number(g.x) && f.number(g.y) && f.number(g.width) && f.number(g.height) &&
-         f.number(g.offset_x) && f.number(g.offset_y) && f.number(g.advance) && f.done() && code <= last_code_point &&
-         (g.code = char32_t(code), true);
+  return f.number(code, 16) && code <= last_code_point && (out = char32_t(code), true);
+}
+
+bool read_glyph(Fields& f, GlyphTable::Glyph& g) {
+  return read_code(f, g.code) && f.number(g.x) && f.number(g.y) && f.number(g.width) && f.number(g.height) &&
+         f.number(g.offset_x) && f.number(g.offset_y) && f.number(g.advance) && f.done();
+}
+
+bool read_kern(Fields& f, GlyphTable::Kern& k) {
+  return read_code(f, k.left) && read_code(f, k.right) && f.number(k.advance) && f.done();
 }
 
 // A glyph lies on an earlier shelf (wholly below the packer's shelf) or on the packer's shelf, left of
@@ -117,6 +124,15 @@ std::string write_glyph_table(const GlyphTable& t) {
     }
     out += '\n';
   }
+  for (const GlyphTable::Kern& k : t.kerning) {
+    out += "kern ";
+    append_number(out, std::uint64_t(k.left), 16);
+    out += ' ';
+    append_number(out, std::uint64_t(k.right), 16);
+    out += ' ';
+    append_number(out, k.advance);
+    out += '\n';
+  }
   return out;
 }
 
@@ -149,13 +165,24 @@ std::optional<GlyphTable> parse_glyph_table(std::string_view text, std::string* 
     return fail("damaged shelf line");
 
   std::unordered_set<char32_t> seen;
+  std::unordered_set<std::uint64_t> pairs;
   for (int line = 7; !text.empty(); ++line) {
     Fields f(next_line(text));
-    GlyphTable::Glyph g;
-    if (!(f.keyword("glyph") && read_glyph(f, g))) return fail("damaged glyph on line " + std::to_string(line));
-    if (!fits(t, g)) return fail("glyph on line " + std::to_string(line) + " lies outside its place in the atlas");
-    if (!seen.insert(g.code).second) return fail("glyph on line " + std::to_string(line) + " is listed twice");
-    t.glyphs.push_back(g);
+    const std::string at_line = " on line " + std::to_string(line);
+    // The glyphs come first, then their kerning pairs.
+    if (t.kerning.empty() && f.keyword("glyph")) {
+      GlyphTable::Glyph g;
+      if (!read_glyph(f, g)) return fail("damaged glyph" + at_line);
+      if (!fits(t, g)) return fail("glyph" + at_line + " lies outside its place in the atlas");
+      if (!seen.insert(g.code).second) return fail("glyph" + at_line + " is listed twice");
+      t.glyphs.push_back(g);
+      continue;
+    }
+    GlyphTable::Kern k;
+    if (!(f.keyword("kern") && read_kern(f, k))) return fail("damaged glyph or kerning pair" + at_line);
+    if (!seen.count(k.left) || !seen.count(k.right)) return fail("kerning pair" + at_line + " names a glyph the table lacks");
+    if (!pairs.insert(std::uint64_t(k.left) << 32 | k.right).second) return fail("kerning pair" + at_line + " is listed twice");
+    t.kerning.push_back(k);
   }
   return t;
 }

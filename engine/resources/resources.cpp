@@ -99,6 +99,8 @@ void Resources::load_later() {
 }
 
 void Resources::take_arrivals() {
+  for (const auto& [path, font] : fonts_)
+    if (font) font->take_bytes_when_ready();
   std::error_code error;
   if (later_awaited_ && std::filesystem::exists(assets_dir_ + "/" + later_bundle, error)) load_later();
 }
@@ -178,7 +180,7 @@ FontPtr Resources::font(std::string_view path) {
   if (auto it = fonts_.find(path); it != fonts_.end()) return it->second;
   FontPtr f;
   const Bundle::Entry* e = entry(path);
-  const auto font_bytes = e && e->kind == EntryKind::font ? unpack_entry(*e) : std::nullopt;
+  const bool font_here = e && e->kind == EntryKind::font;
   std::optional<Font::Prebaked> prebaked;
   const std::string name(path);
   const Bundle::Entry* table = entry(name + "/glyphs");
@@ -189,11 +191,18 @@ FontPtr Resources::font(std::string_view path) {
     if (table_bytes) prebaked->table = table_bytes->text();
     if (atlas && atlas->kind == EntryKind::texture) prebaked->atlas = decode_texture(atlas->stored);
   }
-  // A font entry refused as damaged still leaves the glyphs the build baked from it.
-  if (font_bytes || prebaked)
-    f = Font::load(font_bytes ? std::vector<std::uint8_t>(font_bytes->bytes().begin(), font_bytes->bytes().end())
-                              : std::vector<std::uint8_t>(),
-                   name, std::move(prebaked));
+  // The font's own bytes are unpacked only when a glyph the build did not bake is needed; a font
+  // entry refused as damaged still leaves the glyphs the build baked from it.
+  Font::Source source;
+  if (font_here) {
+    source.size = e->stored.unpacked_size;
+    source.unpack = [held = builtin_entry(path) ? builtin_ : later_, e]() -> std::optional<std::vector<std::uint8_t>> {
+      const auto bytes = unpack_entry(*e);
+      if (!bytes) return std::nullopt;
+      return std::vector<std::uint8_t>(bytes->bytes().begin(), bytes->bytes().end());
+    };
+  }
+  if (font_here || prebaked) f = Font::from_source(std::move(source), name, std::move(prebaked));
   fonts_.emplace(std::string(path), f);
   return f;
 }

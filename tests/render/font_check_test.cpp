@@ -156,6 +156,8 @@ TEST(DamagedGameFont, CutOrFlippedIsRefusedOrDrawsSafely) {
   set_log_quiet(false);
 }
 
+// The prebaked glyphs are drawn at once, before the font's bytes are looked at; a damaged font of
+// the same size is found when they are, and refused.
 TEST(RefusedFont, DrawsTheGlyphsTheBuildBakedWithoutKerning) {
   const Bytes whole = render_test::read_file(render_test::andika_path);
   ASSERT_FALSE(whole.empty()) << "install fonts-sil-andika";
@@ -170,11 +172,15 @@ TEST(RefusedFont, DrawsTheGlyphsTheBuildBakedWithoutKerning) {
   set_log_quiet(true);
   clear_log();
   FontPtr font = Font::load(damaged, "game", std::move(prebaked));
+  ASSERT_TRUE(font);
+  EXPECT_TRUE(log_lines().empty()) << log_lines().front();
+  font->take_bytes_when_ready();
+  EXPECT_FALSE(font->has_glyph(U'Q'));
   set_log_quiet(false);
-  ASSERT_TRUE(font) << log_lines().back();
-  ASSERT_EQ(log_lines().size(), 2u);
-  EXPECT_NE(log_lines()[0].find("refused"), std::string::npos) << log_lines()[0];
-  EXPECT_NE(log_lines()[1].find("only the glyphs the build baked"), std::string::npos) << log_lines()[1];
+  ASSERT_EQ(log_lines().size(), 1u);
+  EXPECT_NE(log_lines()[0].find("refused (the table directory runs past the end of the file)"), std::string::npos)
+      << log_lines()[0];
+  EXPECT_NE(log_lines()[0].find("only the glyphs the build baked"), std::string::npos) << log_lines()[0];
 
   const Font::Glyph& a = font->glyph(U'A');
   EXPECT_TRUE(a.visible);
@@ -182,7 +188,6 @@ TEST(RefusedFont, DrawsTheGlyphsTheBuildBakedWithoutKerning) {
   EXPECT_EQ(a.u0, baked.u0);
   EXPECT_EQ(a.top, baked.top);
   EXPECT_TRUE(font->has_glyph(U'B'));
-  EXPECT_FALSE(font->has_glyph(U'Q'));
   EXPECT_FALSE(font->glyph(U'Q').visible) << "nothing is baked from refused bytes";
   EXPECT_EQ(font->kerning(U'A', U'V'), 0.0f);
   EXPECT_EQ(font->line_spacing(), build->line_spacing());

@@ -9,6 +9,7 @@
 #include "engine/render/font.h"
 #include "engine/render/glyph_table.h"
 #include "tests/render/font_fixture.h"
+#include "tests/support/tiny_font.h"
 
 namespace {
 using namespace engine;
@@ -126,11 +127,6 @@ TEST(PrebakedFont, BakesOtherCharactersIntoTheFreeSpace) {
   EXPECT_EQ(next->atlas()->version, next_version);
 }
 
-struct Damage {
-  const char* name;
-  std::function<void(std::string& table, std::optional<TextureData>& atlas)> apply;
-};
-
 std::string replaced(std::string s, const std::string& from, const std::string& to) {
   const auto at = s.find(from);
   if (at != std::string::npos) s.replace(at, from.size(), to);
@@ -142,6 +138,64 @@ std::string line_of(const std::string& table, const std::string& start) {
   const auto at = table.find("\n" + start) + 1;
   return table.substr(at, table.find('\n', at) - at);
 }
+
+// A font of the prebaked glyphs' size but other bytes: their table is taken at once, the bytes are
+// found out when they have been unpacked, and refused, so that the texts on screen keep one font.
+TEST(PrebakedFont, BytesOfAnotherFontOfTheSameSizeAreRefusedAndThePrebakedGlyphsStay) {
+  ASSERT_FALSE(prebake().ttf.empty()) << "install fonts-sil-andika";
+  const std::string table = write_glyph_table(prebake().table);
+  const std::string font_line = line_of("\n" + table, "font ");
+  const std::string other = replaced(table, font_line, "font " + std::to_string(prebake().ttf.size()) + " 1");
+  set_log_quiet(true);
+  clear_log();
+  FontPtr font = load_prebaked(other, prebake().atlas);
+  ASSERT_TRUE(font);
+  EXPECT_TRUE(log_lines().empty()) << log_lines().front();
+  const auto version = font->atlas()->version;
+  font->take_bytes_when_ready();
+  EXPECT_FALSE(font->glyph(U'Q').visible);
+  set_log_quiet(false);
+  ASSERT_EQ(log_lines().size(), 1u);
+  EXPECT_NE(log_lines()[0].find("refused (not the font its glyphs were baked from)"), std::string::npos) << log_lines()[0];
+  FontPtr fresh = render_test::andika();
+  expect_same_shape(font->glyph(U'A'), fresh->glyph(U'A'));
+  EXPECT_EQ(glyph_pixels(*font, font->glyph(U'A')), glyph_pixels(*fresh, fresh->glyph(U'A')));
+  EXPECT_EQ(font->atlas()->version, version);
+}
+
+// The table carries the kerning of its glyphs: a font started from it kerns them as the font did,
+// without its bytes (here they cannot be had at all).
+TEST(PrebakedFont, KernsItsGlyphsAsTheFontDidWithoutTheFontsBytes) {
+  const std::vector<std::uint8_t> tiny = testing_support::tiny_font({true, true, false});
+  FontPtr build = Font::load(tiny, "build");
+  ASSERT_TRUE(build);
+  const char32_t baked[] = {U'A', U'B', U'C', U' '};
+  for (char32_t c : baked) build->glyph(c);
+  const GlyphTable table = build->glyph_table();
+  EXPECT_EQ(table.kerning.size(), 4u);  // A-B and B-A, and C (the same glyph as A) with B
+
+  clear_log();
+  Font::Source unreadable{tiny.size(), [] { return std::optional<std::vector<std::uint8_t>>(); }};
+  FontPtr font = Font::from_source(unreadable, "game", Font::Prebaked{write_glyph_table(table), build->atlas()->data});
+  ASSERT_TRUE(font);
+  for (char32_t left : baked)
+    for (char32_t right : baked) EXPECT_EQ(font->kerning(left, right), build->kerning(left, right)) << unsigned(left) << unsigned(right);
+  EXPECT_NE(font->kerning(U'A', U'B'), 0.0f);
+  EXPECT_TRUE(font->glyph(U'A').visible);
+  EXPECT_EQ(font->line_spacing(), build->line_spacing());
+  EXPECT_TRUE(log_lines().empty()) << log_lines().front();
+
+  set_log_quiet(true);
+  EXPECT_FALSE(font->has_glyph(U'Z'));
+  set_log_quiet(false);
+  ASSERT_EQ(log_lines().size(), 1u);
+  EXPECT_NE(log_lines()[0].find("refused (not readable)"), std::string::npos) << log_lines()[0];
+}
+
+struct Damage {
+  const char* name;
+  std::function<void(std::string& table, std::optional<TextureData>& atlas)> apply;
+};
 
 class DamagedPrebake : public testing::TestWithParam<Damage> {};
 
@@ -172,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
     All, DamagedPrebake,
     testing::Values(
         Damage{"Empty", [](std::string& t, auto&) { t.clear(); }},
-        Damage{"OtherVersion", [](std::string& t, auto&) { t = replaced(t, "glyphs 2", "glyphs 3"); }},
+        Damage{"OtherVersion", [](std::string& t, auto&) { t = replaced(t, "glyphs 3", "glyphs 4"); }},
         Damage{"CutInAGlyphLine", [](std::string& t, auto&) { t.resize(t.rfind(' ')); }},
         Damage{"NumberNotANumber", [](std::string& t, auto&) { t = replaced(t, "glyph 41 ", "glyph 41x "); }},
         Damage{"GlyphOutsideTheAtlas",
@@ -192,6 +246,10 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Damage{"GlyphListedTwice", [](std::string& t, auto&) { t += line_of(t, "glyph 41 ") + "\n"; }},
         Damage{"OtherFont", [](std::string& t, auto&) { t = replaced(t, "font ", "font 1"); }},
+        Damage{"KerningOfAGlyphNotListed", [](std::string& t, auto&) { t += "kern 41 51 -50\n"; }},
+        Damage{"KerningPairListedTwice", [](std::string& t, auto&) { t += "kern 41 67 -50\nkern 41 67 -50\n"; }},
+        Damage{"GlyphAfterTheKerning", [](std::string& t, auto&) { t += "kern 41 67 -50\nglyph 51 0 0 0 0 0 0 500\n"; }},
+        Damage{"KerningNotANumber", [](std::string& t, auto&) { t += "kern 41 67 -5x\n"; }},
         Damage{"BakedAtAnotherSize", [](std::string& t, auto&) { t = replaced(t, "bake 48 ", "bake 64 "); }},
         Damage{"AtlasOfAnotherSize", [](std::string& t, auto&) { t = replaced(t, "atlas 1024 1024", "atlas 2048 1024"); }},
         Damage{"NoAtlas", [](std::string&, std::optional<TextureData>& a) { a.reset(); }},
