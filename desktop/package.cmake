@@ -25,9 +25,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${DOTS_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DOTS_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Printing loads cairo (and through it fontconfig) when pages are first printed: not a library the
-# program links, so not found by the look at its libraries above.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2 (>= 1.16), libfontconfig1")
+# Libraries the program loads when it first needs them, so not found by the look at the libraries
+# it links: OpenAL when the sound device is opened, cairo (and through it fontconfig) when pages
+# are first printed.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libopenal1, libcairo2 (>= 1.16), libfontconfig1")
 # Files and folders belong to root, with the permissions Debian's tools expect.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -1,12 +1,13 @@
 #include "engine/host/openal/al_clip_buffers.h"
 
 #include "engine/core/log.h"
+#include "engine/host/openal/al_library.h"
 
 namespace engine {
 namespace {
 
 void delete_buffer(ALuint buffer) {
-  if (buffer != 0) alDeleteBuffers(1, &buffer);
+  if (buffer != 0) al().alDeleteBuffers(1, &buffer);
 }
 
 }  // namespace
@@ -19,13 +20,13 @@ void AlClipBuffers::release_all() {
 ALuint AlClipBuffers::buffer_for(const AudioClipPtr& clip) {
   auto it = entries_.find(clip.get());
   if (it != entries_.end()) return it->second.buffer;
-  alGetError();
+  al().alGetError();
   ALuint buffer = 0;
-  alGenBuffers(1, &buffer);
+  al().alGenBuffers(1, &buffer);
   const ALenum format = clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
   const auto bytes = ALsizei(clip->samples.size() * sizeof(clip->samples[0]));
-  if (alGetError() == AL_NO_ERROR) alBufferData(buffer, format, clip->samples.data(), bytes, clip->sample_rate);
-  if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
+  if (al().alGetError() == AL_NO_ERROR) al().alBufferData(buffer, format, clip->samples.data(), bytes, clip->sample_rate);
+  if (const ALenum error = al().alGetError(); error != AL_NO_ERROR) {
     log_line("OpenAL cannot hold sound " + clip->name + " (error " + std::to_string(error) + ")");
     delete_buffer(buffer);
     buffer = 0;

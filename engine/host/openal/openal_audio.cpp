@@ -1,15 +1,14 @@
 #include "engine/host/openal/openal_audio.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/host/openal/al_clip_buffers.h"
+#include "engine/host/openal/al_library.h"
 
 namespace engine {
 namespace {
@@ -19,11 +18,11 @@ constexpr std::size_t one_shot_sources = 8;
 
 // The game's z points away from the camera, AL's towards the listener's back: flip it, and the
 // listener's default orientation (looking down AL's -z, up +y) is the game camera's.
-void set_al_position(ALuint source, Vec3 p) { alSource3f(source, AL_POSITION, p.x, p.y, -p.z); }
+void set_al_position(ALuint source, Vec3 p) { al().alSource3f(source, AL_POSITION, p.x, p.y, -p.z); }
 
 bool source_busy(ALuint source) {
   ALint state = AL_STOPPED;
-  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  al().alGetSourcei(source, AL_SOURCE_STATE, &state);
   return state == AL_PLAYING || state == AL_PAUSED;
 }
 
@@ -44,7 +43,7 @@ class OpenAlBackend final : public AudioBackend {
   void set_listener(Vec3 position) override {
     if (listener_ && *listener_ == position) return;
     listener_ = position;
-    alListener3f(AL_POSITION, position.x, position.y, -position.z);
+    al().alListener3f(AL_POSITION, position.x, position.y, -position.z);
   }
   void update(float seconds) override;
 
@@ -73,7 +72,7 @@ class OpenAlBackend final : public AudioBackend {
 };
 
 OpenAlBackend::OpenAlBackend(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
-  alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);  // full loudness within a unit of the listener
+  al().alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);  // full loudness within a unit of the listener
   for (std::size_t i = 0; i < one_shot_sources; ++i) {
     if (const ALuint source = new_source()) one_shots_.push_back({source, nullptr});
   }
@@ -83,17 +82,17 @@ OpenAlBackend::~OpenAlBackend() {
   for (auto& [id, voice] : voices_) delete_source(voice);
   for (Playing& one_shot : one_shots_) delete_source(one_shot);
   buffers_.release_all();
-  alGetError();  // must be read while the context is current; afterwards AL reports a bad operation
-  alcMakeContextCurrent(nullptr);
-  alcDestroyContext(context_);
-  alcCloseDevice(device_);
+  al().alGetError();  // must be read while the context is current; afterwards AL reports a bad operation
+  al().alcMakeContextCurrent(nullptr);
+  al().alcDestroyContext(context_);
+  al().alcCloseDevice(device_);
 }
 
 ALuint OpenAlBackend::new_source() {
-  alGetError();
+  al().alGetError();
   ALuint source = 0;
-  alGenSources(1, &source);
-  if (alGetError() == AL_NO_ERROR) return source;
+  al().alGenSources(1, &source);
+  if (al().alGetError() == AL_NO_ERROR) return source;
   if (!reported_no_source_) log_line("OpenAL has no more sources: some sounds stay silent");
   reported_no_source_ = true;
   return 0;
@@ -102,20 +101,20 @@ ALuint OpenAlBackend::new_source() {
 void OpenAlBackend::attach(Playing& playing, AudioClipPtr clip) {
   detach(playing);
   if (!clip) return;
-  alSourcei(playing.source, AL_BUFFER, ALint(buffers_.buffer_for(clip)));
+  al().alSourcei(playing.source, AL_BUFFER, ALint(buffers_.buffer_for(clip)));
   playing.clip = std::move(clip);
 }
 
 void OpenAlBackend::detach(Playing& playing) {
   if (!playing.clip) return;
-  alSourceStop(playing.source);
-  alSourcei(playing.source, AL_BUFFER, 0);
+  al().alSourceStop(playing.source);
+  al().alSourcei(playing.source, AL_BUFFER, 0);
   playing.clip.reset();
 }
 
 void OpenAlBackend::delete_source(Playing& playing) {
   detach(playing);
-  if (playing.source != 0) alDeleteSources(1, &playing.source);
+  if (playing.source != 0) al().alDeleteSources(1, &playing.source);
   playing.source = 0;
 }
 
@@ -133,11 +132,11 @@ void OpenAlBackend::play_once(const OneShot& sound) {
   Playing* one_shot = sound.clip ? free_one_shot() : nullptr;
   if (!one_shot) return;
   attach(*one_shot, sound.clip);
-  alSourcei(one_shot->source, AL_SOURCE_RELATIVE, AL_FALSE);
-  alSourcei(one_shot->source, AL_LOOPING, AL_FALSE);
-  alSourcef(one_shot->source, AL_GAIN, sound.gain);
+  al().alSourcei(one_shot->source, AL_SOURCE_RELATIVE, AL_FALSE);
+  al().alSourcei(one_shot->source, AL_LOOPING, AL_FALSE);
+  al().alSourcef(one_shot->source, AL_GAIN, sound.gain);
   set_al_position(one_shot->source, sound.position);
-  alSourcePlay(one_shot->source);
+  al().alSourcePlay(one_shot->source);
 }
 
 void OpenAlBackend::set_voice(VoiceId id, const VoiceSettings& settings) {
@@ -146,10 +145,10 @@ void OpenAlBackend::set_voice(VoiceId id, const VoiceSettings& settings) {
   Playing& voice = it->second;
   if (voice.source == 0) return;
   if (voice.clip != settings.clip) attach(voice, settings.clip);
-  alSourcef(voice.source, AL_GAIN, settings.gain);
-  alSourcei(voice.source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+  al().alSourcef(voice.source, AL_GAIN, settings.gain);
+  al().alSourcei(voice.source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
   // Without a position the voice sits on the listener, wherever that goes.
-  alSourcei(voice.source, AL_SOURCE_RELATIVE, settings.position ? AL_FALSE : AL_TRUE);
+  al().alSourcei(voice.source, AL_SOURCE_RELATIVE, settings.position ? AL_FALSE : AL_TRUE);
   set_al_position(voice.source, settings.position.value_or(Vec3{}));
 }
 
@@ -159,22 +158,22 @@ ALuint OpenAlBackend::source_of(VoiceId id) const {
 }
 
 void OpenAlBackend::play_voice(VoiceId id) {
-  if (const ALuint source = source_of(id)) alSourcePlay(source);
+  if (const ALuint source = source_of(id)) al().alSourcePlay(source);
 }
 
 void OpenAlBackend::pause_voice(VoiceId id) {
   const ALuint source = source_of(id);
-  if (source && source_busy(source)) alSourcePause(source);
+  if (source && source_busy(source)) al().alSourcePause(source);
 }
 
 void OpenAlBackend::stop_voice(VoiceId id) {
-  if (const ALuint source = source_of(id)) alSourceStop(source);
+  if (const ALuint source = source_of(id)) al().alSourceStop(source);
 }
 
 bool OpenAlBackend::voice_playing(VoiceId id) const {
   const ALuint source = source_of(id);
   ALint state = AL_STOPPED;
-  if (source) alGetSourcei(source, AL_SOURCE_STATE, &state);
+  if (source) al().alGetSourcei(source, AL_SOURCE_STATE, &state);
   return state == AL_PLAYING;
 }
 
@@ -195,12 +194,17 @@ void OpenAlBackend::update(float) {
 }  // namespace
 
 std::unique_ptr<AudioBackend> open_openal_audio() {
-  ALCdevice* device = alcOpenDevice(nullptr);
-  ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
-  if (context && alcMakeContextCurrent(context)) return std::make_unique<OpenAlBackend>(device, context);
+  std::string why;
+  if (!load_al(why)) {
+    log_line("OpenAL could not be loaded (" + why + "): the game plays silently");
+    return std::make_unique<NullAudioBackend>();
+  }
+  ALCdevice* device = al().alcOpenDevice(nullptr);
+  ALCcontext* context = device ? al().alcCreateContext(device, nullptr) : nullptr;
+  if (context && al().alcMakeContextCurrent(context)) return std::make_unique<OpenAlBackend>(device, context);
   log_line("No sound device could be opened: the game plays silently");
-  if (context) alcDestroyContext(context);
-  if (device) alcCloseDevice(device);
+  if (context) al().alcDestroyContext(context);
+  if (device) al().alcCloseDevice(device);
   return std::make_unique<NullAudioBackend>();
 }
 
