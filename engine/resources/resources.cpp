@@ -14,7 +14,20 @@
 namespace engine {
 namespace {
 const char* const builtin_bundle = "builtin.bndl";
+
+// The prebaked glyphs' atlas, one level that is wanted whole: its file is unpacked at once and
+// expanded in one pass, which finds any damage as it reads (rather than walking the file first to
+// check it, which costs as much again).
+std::optional<TextureData> read_glyph_atlas(const Bundle::Entry& entry) {
+  const auto bytes = unpack_entry(entry);
+  auto reader = bytes ? TextureReader::stream(PackedBytes::raw(bytes->bytes())) : std::nullopt;
+  if (!reader || reader->levels() != 1) return std::nullopt;
+  TextureData atlas{reader->width(), reader->height(), reader->format(), {}};
+  atlas.pixels.resize(std::size_t(atlas.width) * atlas.height * bytes_per_pixel(atlas.format));
+  if (!reader->read_rows(atlas.pixels.data(), atlas.height)) return std::nullopt;
+  return atlas;
 }
+}  // namespace
 
 std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -189,7 +202,7 @@ FontPtr Resources::font(std::string_view path) {
   if (table || atlas) {
     prebaked.emplace();
     if (table_bytes) prebaked->table = table_bytes->text();
-    if (atlas && atlas->kind == EntryKind::texture) prebaked->atlas = decode_texture(atlas->stored);
+    if (atlas && atlas->kind == EntryKind::texture) prebaked->atlas = read_glyph_atlas(*atlas);
   }
   // The font's own bytes are unpacked only when a glyph the build did not bake is needed; a font
   // entry refused as damaged still leaves the glyphs the build baked from it.

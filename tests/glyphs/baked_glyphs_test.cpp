@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
+#include "tools/bundle/bundle_writer.h"
 #include "tools/glyphs/bake_font.h"
 #include "tools/glyphs/char_list.h"
 
@@ -49,6 +51,50 @@ TEST(BakedGlyphs, TheGameStartsWithEveryListedGlyphAndOneFont) {
   EXPECT_TRUE(font->glyph(U'Ж').visible);
   EXPECT_EQ(engine::resources().font("fonts/none"), nullptr);
   engine::resources().clear();
+}
+
+// The prebaked glyphs as the game reads them from a bundle (packed with fresh checksums, so only
+// the atlas's own reading can find its damage): an atlas that cannot be read whole is refused, and
+// the glyphs are baked from the font instead; an intact one is taken, and the font's bytes, read
+// later, are the ones its glyphs were baked from.
+TEST(BakedGlyphs, AnAtlasThatCannotBeReadWholeIsRefusedAndTheGlyphsAreBakedFromTheFont) {
+  using Bytes = std::vector<std::uint8_t>;
+  constexpr std::size_t first_record = 28;  // after the header and the level's encoding
+  struct Case {
+    const char* name;
+    std::function<void(Bytes&)> damage;
+    bool refused;
+  } cases[] = {{"intact", [](Bytes&) {}, false},
+               {"cut", [](Bytes& a) { a.resize(a.size() / 2); }, true},
+               {"a run longer than the picture", [](Bytes& a) { std::fill_n(&a[first_record], 4, 0xFF); }, true},
+               {"bytes after the picture", [](Bytes& a) { a.push_back(0); }, true}};
+  for (const Case& c : cases) {
+    Bytes atlas = read_file(gen_dir + "/atlas.tex");
+    c.damage(atlas);
+    auto packed = engine::encode_bundle({{"fonts/T", engine::EntryKind::font, read_file(DOTS_FONT_SOURCE)},
+                                         {"fonts/T/glyphs", engine::EntryKind::text, read_file(gen_dir + "/glyphs.txt")},
+                                         {"fonts/T/atlas", engine::EntryKind::texture, atlas}});
+    ASSERT_TRUE(packed) << c.name;
+    auto bundle = engine::Bundle::parse(std::move(*packed));
+    ASSERT_TRUE(bundle) << c.name;
+    engine::resources().set_builtin(std::move(*bundle));
+    engine::set_log_quiet(true);
+    engine::clear_log();
+    engine::FontPtr font = engine::resources().font("fonts/T");
+    ASSERT_TRUE(font) << c.name;
+    const auto version = font->atlas()->version;
+    EXPECT_TRUE(font->glyph(U'A').visible) << c.name;
+    EXPECT_EQ(font->atlas()->version != version, c.refused) << c.name << ": baked at run time";
+    EXPECT_TRUE(font->has_glyph(U'ß')) << c.name << ": the font's own bytes are read";
+    engine::set_log_quiet(false);
+    if (c.refused) {
+      ASSERT_EQ(engine::log_lines().size(), 1u) << c.name;
+      EXPECT_NE(engine::log_lines()[0].find("prebaked glyphs refused (no atlas)"), std::string::npos) << engine::log_lines()[0];
+    } else {
+      EXPECT_TRUE(engine::log_lines().empty()) << engine::log_lines().front();
+    }
+    engine::resources().clear();
+  }
 }
 
 TEST(BakedGlyphs, RefusesWhatCannotBeBaked) {
