@@ -6,6 +6,7 @@
 #include "engine/assets/image_decode.h"
 #include "engine/assets/mesh_file.h"
 #include "engine/assets/texture_file.h"
+#include "engine/core/app_control.h"
 #include "engine/core/log.h"
 #include "engine/render/change_counter.h"
 #include "engine/resources/bundle_arrival.h"
@@ -112,8 +113,11 @@ void Resources::load_later() {
 }
 
 void Resources::take_arrivals() {
-  for (const auto& [path, font] : fonts_)
-    if (font) font->take_bytes_when_ready();
+  // Only once the first picture is out: where work beside the frames runs inline (the browser,
+  // stepped runs), the fonts' bytes are unpacked here, and must not delay it.
+  if (!first_picture_held())
+    for (const auto& [path, font] : fonts_)
+      if (font) font->take_bytes_when_ready();
   std::error_code error;
   if (later_awaited_ && std::filesystem::exists(assets_dir_ + "/" + later_bundle, error)) load_later();
 }

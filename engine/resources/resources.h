@@ -45,8 +45,8 @@ class Resources {
   void clear();
 
   // Once a frame: takes the later pictures when they have arrived, and gives their pixels to the
-  // textures handed out before; gives the fonts their bytes once unpacked beside the frames. Does
-  // nothing when nothing is awaited.
+  // textures handed out before; once the first picture is out, gives the fonts their bytes when
+  // they have been unpacked beside the frames. Does nothing when nothing is awaited.
   void take_arrivals();
   // True while the later pictures are still on their way (after take_arrivals()); also tells the
   // host that the player waits for them now.
