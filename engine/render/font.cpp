@@ -82,7 +82,7 @@ std::shared_ptr<Font> Font::from_source(Source source, std::string name, std::op
     return font;
   }
   std::optional<std::vector<std::uint8_t>> ttf = source.unpack ? source.unpack() : std::nullopt;
-  const std::string problem = ttf ? font_problem(ttf->data(), ttf->size()) : "not readable";
+  const std::string problem = ttf ? font_problem(ttf->data(), ttf->size()) : source.unpack ? "not readable" : "missing";
   if (!problem.empty() || !font->open_face(std::move(*ttf))) {
     log_line("font \"" + shown + "\": refused (" + (problem.empty() ? "not read by the rasteriser" : problem) + ")");
     // Glyphs baked from other bytes are still glyphs of some font, and all there is to show.
