@@ -47,11 +47,10 @@ class Font {
   // The prebaked glyphs are taken when their table names a font of this size and fits this build's
   // way of baking: they are laid out and drawn at once, while the font's bytes are unpacked beside
   // the frames; those must be exactly the bytes the table was baked from (its fingerprint), which
-  // the build checked. Other bytes are checked before anything reads them (font_check.h). A font
-  // that fails is refused with a log line: the font then draws only its prebaked glyphs, or is null
-  // when it has none.
-  // Prebaked glyphs that do not belong to this font or to this build's way of baking are refused
-  // with a log line: every glyph is then baked at run time.
+  // the build checked. Prebaked glyphs that do not fit are refused with a log line, and every
+  // glyph is then baked at run time. Other bytes are checked before anything reads them
+  // (font_check.h). A font that fails is refused with a log line: the font then draws only its
+  // prebaked glyphs, or is null when it has none.
   static std::shared_ptr<Font> from_source(Source source, std::string name, std::optional<Prebaked> prebaked = std::nullopt);
   static std::shared_ptr<Font> load(std::vector<std::uint8_t> ttf, std::string name,
                                     std::optional<Prebaked> prebaked = std::nullopt) {
@@ -105,7 +104,7 @@ class Font {
   bool place(int width, int height, int& x, int& y);
 
   std::string name_;
-  std::unique_ptr<Face> face_;  // null until it is needed, and when the font's bytes were refused
+  std::unique_ptr<Face> face_;  // null until the bytes are taken, and when they were refused
   std::optional<Background<Opened>> opening_;  // while the bytes are being unpacked
   std::uint64_t font_size_ = 0, font_fingerprint_ = 0;
   int units_per_em_ = 0, line_spacing_units_ = 0, cap_height_units_ = 0;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <iterator>
 
+#include "engine/core/app_control.h"
+#include "engine/core/background.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "tools/bundle/bundle_writer.h"
@@ -95,6 +97,32 @@ TEST(BakedGlyphs, AnAtlasThatCannotBeReadWholeIsRefusedAndTheGlyphsAreBakedFromT
     }
     engine::resources().clear();
   }
+}
+
+// Where the font's bytes are unpacked inline (the browser, stepped runs), that happens only once the
+// first picture is out: a font whose bytes are refused is found then, not before.
+TEST(BakedGlyphs, TheFontsBytesAreTakenOnlyOnceTheFirstPictureIsOut) {
+  std::vector<std::uint8_t> ttf = read_file(DOTS_FONT_SOURCE);
+  ttf[4] ^= 0xFF;  // the table directory's count: the bytes are no longer the ones baked from
+  auto packed = engine::encode_bundle({{"fonts/T", engine::EntryKind::font, ttf},
+                                       {"fonts/T/glyphs", engine::EntryKind::text, read_file(gen_dir + "/glyphs.txt")},
+                                       {"fonts/T/atlas", engine::EntryKind::texture, read_file(gen_dir + "/atlas.tex")}});
+  ASSERT_TRUE(packed);
+  engine::resources().set_builtin(std::move(*engine::Bundle::parse(std::move(*packed))));
+  engine::set_background_inline(true);
+  engine::hold_first_picture();
+  engine::set_log_quiet(true);
+  engine::clear_log();
+  ASSERT_TRUE(engine::resources().font("fonts/T"));
+  engine::resources().take_arrivals();
+  EXPECT_TRUE(engine::log_lines().empty()) << engine::log_lines().front();
+  engine::release_first_picture();
+  engine::resources().take_arrivals();
+  engine::set_log_quiet(false);
+  ASSERT_EQ(engine::log_lines().size(), 1u);
+  EXPECT_NE(engine::log_lines()[0].find("showing only the glyphs the build baked"), std::string::npos) << engine::log_lines()[0];
+  engine::set_background_inline(false);
+  engine::resources().clear();
 }
 
 TEST(BakedGlyphs, RefusesWhatCannotBeBaked) {
