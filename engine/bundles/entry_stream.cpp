@@ -12,7 +12,7 @@ constexpr std::size_t buffer_size = 32 * 1024;
 }  // namespace
 
 EntryStream::EntryStream(const PackedBytes& packed) : packed_(packed) {
-  if (packed_.codec == Codec::zstd) {
+  if (is_zstd(packed_.codec)) {
     frame_ = std::make_unique<zstd_frame::Stream>(packed_.stored);
     buffer_.resize(buffer_size);
   }
@@ -84,15 +84,17 @@ bool EntryStream::skip(std::size_t n) {
     ok_ = false;
     return false;
   }
-  // Skipped bytes of a compressed entry are unpacked all the same, through the buffer.
-  for (;;) {
-    const std::size_t piece = std::min(n, std::size_t(end_ - next_));
-    next_ += piece;
-    unread_ -= piece;
-    n -= piece;
-    if (n == 0) return true;
-    if (!refill()) return false;
-  }
+  // What is at hand first; then the frames that the rest covers whole are passed over unpacked.
+  const std::size_t at_hand = std::min(n, std::size_t(end_ - next_));
+  next_ += at_hand;
+  unread_ -= at_hand;
+  n -= at_hand;
+  if (n == 0) return true;
+  std::string why;
+  if (!frame_->skip(n, buffer_, why)) return fail(why);
+  next_ = end_;
+  unread_ -= n;
+  return true;
 }
 
 std::uint32_t EntryStream::u32() {

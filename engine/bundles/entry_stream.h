@@ -33,6 +33,8 @@ class EntryStream {
     }
     return take_slow(static_cast<std::uint8_t*>(out), n);
   }
+  // Passes over n bytes; of an entry kept in several frames, the frames they cover whole are not
+  // unpacked (a texture's levels that are not shown).
   bool skip(std::size_t n);
   std::uint32_t u32();
   bool tag(const char (&t)[5]);
