@@ -49,6 +49,16 @@ std::vector<std::uint8_t> encode_runs(const TextureData& t) {
   return std::move(w.data());
 }
 
+// Writes `count` copies of the four-byte pixel `value`: a stretch of them at a time, since the runs of
+// the flat-coloured pictures are long.
+void fill_pixels(std::uint8_t* out, const std::uint8_t* value, std::size_t count) {
+  constexpr std::size_t stretch = 16;  // pixels a copy
+  std::uint8_t pattern[stretch * 4];
+  for (std::size_t k = 0; k < stretch; ++k) std::memcpy(pattern + k * 4, value, 4);
+  for (; count >= stretch; count -= stretch, out += sizeof pattern) std::memcpy(out, pattern, sizeof pattern);
+  std::memcpy(out, pattern, count * 4);
+}
+
 // Walks one level's records without expanding them: they must give exactly `count` pixels.
 bool skip_runs(EntryStream& r, std::size_t count, std::size_t bpp) {
   for (std::size_t at = 0; at < count;) {
@@ -254,11 +264,7 @@ bool TextureReader::fill(std::uint8_t* out, std::size_t pixels) {
     } else if (bpp == 1) {
       std::memset(out, run_value_[0], len);
     } else {
-      // Four bytes at a time: the runs of the flat-coloured pictures are long.
-      std::uint32_t word;
-      std::memcpy(&word, run_value_, 4);
-      std::uint8_t* p = out;
-      for (std::size_t k = 0; k < len; ++k, p += 4) std::memcpy(p, &word, 4);
+      fill_pixels(out, run_value_, len);
     }
     out += len * bpp;
     pixels -= len;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/byte_io.h"
-
 namespace engine {
 namespace {
 // Unpacked bytes at hand at a time: small beside the window, big enough that the texture reader's
@@ -50,7 +48,9 @@ bool EntryStream::unpack_into(std::uint8_t* out, std::size_t n) {
 }
 
 bool EntryStream::refill() {
-  const std::size_t size = std::min(buffer_.size(), unread_);
+  // Never past the end of the frame at hand: the next one may hold bytes that are passed over.
+  const std::size_t in_frame = frame_->left_in_frame();
+  const std::size_t size = std::min({buffer_.size(), unread_, in_frame > 0 ? in_frame : unread_});
   if (!unpack_into(buffer_.data(), size)) return false;
   next_ = buffer_.data();
   end_ = next_ + size;
@@ -95,12 +95,6 @@ bool EntryStream::skip(std::size_t n) {
   next_ = end_;
   unread_ -= n;
   return true;
-}
-
-std::uint32_t EntryStream::u32() {
-  std::uint8_t b[4] = {0, 0, 0, 0};
-  take(b, 4);
-  return load_u32le(b);
 }
 
 bool EntryStream::tag(const char (&t)[5]) {

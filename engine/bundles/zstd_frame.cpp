@@ -116,6 +116,7 @@ Stream::Stream(Stream&&) noexcept = default;
 Stream& Stream::operator=(Stream&&) noexcept = default;
 
 void Stream::rewind() { state_->rewind(); }
+std::size_t Stream::left_in_frame() const { return std::size_t(state_->left); }
 
 std::optional<std::size_t> Stream::read(std::span<std::uint8_t> out, std::string& error) {
   State& s = *state_;
@@ -181,6 +182,7 @@ Stream::~Stream() = default;
 Stream::Stream(Stream&&) noexcept = default;
 Stream& Stream::operator=(Stream&&) noexcept = default;
 void Stream::rewind() {}
+std::size_t Stream::left_in_frame() const { return 0; }
 std::optional<std::size_t> Stream::read(std::span<std::uint8_t>, std::string& error) {
   error = unreadable;
   return std::nullopt;

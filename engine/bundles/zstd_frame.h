@@ -41,6 +41,8 @@ class Stream {
   // rest is unpacked through `scratch`. False, with `error` saying why, when the frames end first
   // or cannot be read on.
   bool skip(std::size_t count, std::span<std::uint8_t> scratch, std::string& error);
+  // The bytes of the frame being unpacked that are still to come (0 at the end).
+  std::size_t left_in_frame() const;
   // Back to the first frame's first byte, keeping the buffers.
   void rewind();
 

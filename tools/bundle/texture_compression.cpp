@@ -30,8 +30,7 @@ std::optional<CompressedTexture> compress_texture(std::span<const std::uint8_t> 
   for (const TextureData& level : *levels) {
     Piece raw_piece = piece(prefix, level, LevelEncoding::raw);
     Piece runs_piece = piece(prefix, level, LevelEncoding::runs);
-    const bool runs_pay = runs_piece.frame.size() + raw_piece.frame.size() / runs_saving_share < raw_piece.frame.size();
-    const Piece& chosen = runs_pay ? runs_piece : raw_piece;
+    const Piece& chosen = runs_piece.frame.size() < raw_piece.frame.size() ? runs_piece : raw_piece;
     if (chosen.frame.empty()) return std::nullopt;  // zstd could not compress it
     append(out.file, chosen.record);
     append(out.frames, chosen.frame);

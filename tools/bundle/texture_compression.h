@@ -1,8 +1,9 @@
 #pragma once
 // How the packer stores a texture file compressed: each level's record in a zstd frame of its own
 // (the header goes with level 0), so that a reader passes over the levels the screen does not need
-// without unpacking them, and each level raw unless pixel runs make its frame much smaller, so that
-// the levels that are shown unpack straight into the band that goes to the GPU.
+// without unpacking them, and each level raw or as pixel runs, whichever makes the smaller frame.
+// (Raw levels unpack straight into the band that goes to the GPU, but zstd takes about as long
+// over the raw pixels of a flat-coloured level as over its runs, and their expanding, together.)
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,11 +12,6 @@
 #include "engine/bundles/bundle_format.h"
 
 namespace engine {
-
-// A level stays raw unless its runs' frame is smaller than its raw frame by at least this share
-// (1/n) of the raw frame: raw levels cost the installed game a little room and save the start-up
-// the expanding of runs.
-constexpr std::size_t runs_saving_share = 8;
 
 struct CompressedTexture {
   Codec codec = Codec::zstd;          // zstd for a single level, else zstd_frames
