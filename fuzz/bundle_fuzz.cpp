@@ -2,7 +2,8 @@
 // accepted one must be self-consistent: every name finds its own entry unless its stored bytes are
 // damaged, every entry found unpacks whole or not at all, read a few bytes at a time it gives the
 // same bytes (or fails the same way), and packing the unpacked entries again, compressed, gives a
-// bundle with the same contents.
+// bundle with the same contents (a texture file the same picture in every level: the packer
+// re-encodes it level by level).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/texture_file.h"
 #include "engine/bundles/bundle.h"
 #include "engine/bundles/entry_stream.h"
 #include "engine/core/log.h"
@@ -72,7 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto* copy = again->find(input.name);
     require(copy && copy->kind == input.kind);
     const auto bytes = engine::unpack_entry(*copy);
-    require(bytes && std::equal(bytes->bytes().begin(), bytes->bytes().end(), input.data.begin(), input.data.end()));
+    require(bytes.has_value());
+    const auto levels = input.kind == engine::EntryKind::texture ? engine::decode_texture_levels(engine::PackedBytes::raw(input.data))
+                                                                 : std::nullopt;
+    if (levels) require(engine::decode_texture_levels(copy->stored) == levels);
+    else require(std::equal(bytes->bytes().begin(), bytes->bytes().end(), input.data.begin(), input.data.end()));
   }
   return 0;
 }

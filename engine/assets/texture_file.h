@@ -41,6 +41,8 @@ struct TextureData {
   std::uint32_t height = 0;
   PixelFormat format = PixelFormat::rgba8;
   std::vector<std::uint8_t> pixels;  // width * height * bytes_per_pixel(format)
+
+  bool operator==(const TextureData&) const = default;
 };
 
 constexpr std::uint32_t bytes_per_pixel(PixelFormat f) { return f == PixelFormat::rgba8 ? 4u : 1u; }
