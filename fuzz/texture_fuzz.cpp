@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(by_level.has_value() == raw.has_value());
   if (by_level) {
     std::string by_level_error;
-    require(read_levels({by_level->codec, by_level->frames, by_level->file.size()}, band, by_level_error) == raw);
+    require(read_levels({engine::Codec::zstd_frames, by_level->frames, by_level->file.size()}, band, by_level_error) == raw);
   }
   return 0;
 }

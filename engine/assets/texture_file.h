@@ -67,7 +67,9 @@ std::vector<std::uint8_t> encode_texture(std::span<const TextureData> levels);
 // on its own: the header, then one record per level (encoding, size, pixels), back to back.
 std::vector<std::uint8_t> encode_texture_header(const TextureData& level0, std::uint32_t levels);
 // A level's record in `encoding`; runs that would not be smaller than the raw pixels are written raw.
+// Its first level_record_header_size bytes are the encoding and the size, its pixels the rest.
 std::vector<std::uint8_t> encode_texture_level(const TextureData& level, LevelEncoding encoding);
+constexpr std::size_t level_record_header_size = 8;
 // Level 0 of any version's file, read in one pass; the whole file is checked, levels not returned
 // included.
 std::optional<TextureData> decode_texture(const PackedBytes& file, std::string* error = nullptr);

@@ -105,14 +105,13 @@ TextureData flat_with_noise(std::uint32_t side) {
   return t;
 }
 
-PackedBytes level_by_level(const CompressedTexture& packed) { return {packed.codec, packed.frames, packed.file.size()}; }
+PackedBytes level_by_level(const CompressedTexture& packed) { return {Codec::zstd_frames, packed.frames, packed.file.size()}; }
 
 TEST(CompressedTexture, StoredLevelByLevelReadsAsThePictureItWasPackedFrom) {
   const auto chain = chain_of(flat_with_noise(256));
   const auto packed = compress_texture(encode_texture(chain));
   ASSERT_TRUE(packed);
-  EXPECT_EQ(packed->codec, Codec::zstd_frames);
-  EXPECT_FALSE(zstd_frame::problem(packed->frames, packed->file.size(), packed->codec)) << "frames that fill the stored bytes";
+  EXPECT_FALSE(zstd_frame::problem(packed->frames, packed->file.size(), Codec::zstd_frames)) << "frames that fill the stored bytes";
   std::vector<Bytes> pixels;
   for (const auto& level : chain) pixels.push_back(level.pixels);
   for (std::uint32_t band : {1u, 7u, 256u}) EXPECT_EQ(read_levels(level_by_level(*packed), band), pixels) << "band " << band;
@@ -129,10 +128,12 @@ TEST(CompressedTexture, StoredLevelByLevelReadsAsThePictureItWasPackedFrom) {
     ASSERT_TRUE(reader->read_rows(level.data(), reader->level_height()));
     EXPECT_EQ(level, pixels[first]) << "level " << first;
   }
-  // A picture of one level is one frame; a file that is not a texture is not stored level by level.
+  // A picture of one level too; a file that is not a texture is not stored level by level.
   const auto single = compress_texture(encode_texture(chain[0]));
   ASSERT_TRUE(single);
-  EXPECT_EQ(single->codec, Codec::zstd);
+  const auto single_whole = decode_texture(level_by_level(*single));
+  ASSERT_TRUE(single_whole);
+  EXPECT_EQ(single_whole->pixels, pixels[0]);
   EXPECT_FALSE(compress_texture(Bytes{1, 2, 3}));
 }
 
@@ -140,16 +141,19 @@ TEST(CompressedTexture, ALevelPassedOverIsNeverUnpacked) {
   const auto chain = chain_of(flat_with_noise(256));
   const auto packed = compress_texture(encode_texture(chain));
   ASSERT_TRUE(packed);
-  // Level 0's first block garbled inside, its headers kept: found only when that block is unpacked.
+  // The first block of level 0's pixels (the second frame, after the file's header) garbled inside,
+  // its headers kept: found only when that block is unpacked.
   Bytes frames = packed->frames;
   using namespace bundle_test;
-  const std::size_t block = zstd_frame_header_size(frames.data());
+  const std::size_t pixels_frame = ZSTD_findFrameCompressedSize(frames.data(), frames.size());
+  ASSERT_FALSE(ZSTD_isError(pixels_frame));
+  const std::size_t block = pixels_frame + zstd_frame_header_size(frames.data() + pixels_frame);
   const std::uint32_t header = block_header(frames.data() + block);
   constexpr std::size_t kept = 16, garbled = 32;
   ASSERT_EQ(block_type(header), compressed_block);
   ASSERT_GT(block_size(header), kept + garbled);
   for (std::size_t i = block + block_header_size + kept; i < block + block_header_size + kept + garbled; ++i) frames[i] ^= 0x5a;
-  const PackedBytes damaged{packed->codec, frames, packed->file.size()};
+  const PackedBytes damaged{Codec::zstd_frames, frames, packed->file.size()};
   auto reader = TextureReader::stream(damaged);
   ASSERT_TRUE(reader) << "the header lies before the damage";
   ASSERT_TRUE(reader->skip_level()) << reader->error();

@@ -24,7 +24,7 @@ StoredEntry compressed(BundleInput& input) {
     if (auto texture = compress_texture(input.data)) {
       if (!saves_enough(texture->frames.size(), input.data.size())) return {};
       input.data = std::move(texture->file);
-      return {texture->codec, std::move(texture->frames)};
+      return {Codec::zstd_frames, std::move(texture->frames)};
     }
   }
   if (auto frame = compress_entry(input.data)) return {Codec::zstd, std::move(*frame)};

@@ -8,14 +8,13 @@ namespace {
 
 void append(std::vector<std::uint8_t>& to, std::span<const std::uint8_t> bytes) { to.insert(to.end(), bytes.begin(), bytes.end()); }
 
-// A level's record (after `prefix`, the file's header for level 0) and its frame, in `encoding`.
+// A level's record in `encoding`, and the frame of its pixels.
 struct Piece {
-  std::vector<std::uint8_t> record, frame;
+  std::vector<std::uint8_t> record, pixels_frame;
 };
-Piece piece(const std::vector<std::uint8_t>& prefix, const TextureData& level, LevelEncoding encoding) {
-  Piece p{prefix, {}};
-  append(p.record, encode_texture_level(level, encoding));
-  p.frame = compress_frame(p.record);
+Piece piece(const TextureData& level, LevelEncoding encoding) {
+  Piece p{encode_texture_level(level, encoding), {}};
+  p.pixels_frame = compress_frame(std::span<const std::uint8_t>(p.record).subspan(level_record_header_size));
   return p;
 }
 
@@ -25,16 +24,20 @@ std::optional<CompressedTexture> compress_texture(std::span<const std::uint8_t> 
   const auto levels = decode_texture_levels(PackedBytes::raw(raw));
   if (!levels) return std::nullopt;
   CompressedTexture out;
-  out.codec = levels->size() == 1 ? Codec::zstd : Codec::zstd_frames;
-  std::vector<std::uint8_t> prefix = encode_texture_header(levels->front(), std::uint32_t(levels->size()));
+  out.file = encode_texture_header(levels->front(), std::uint32_t(levels->size()));
+  std::size_t unframed = 0;  // where the bytes that are in no frame yet begin
   for (const TextureData& level : *levels) {
-    Piece raw_piece = piece(prefix, level, LevelEncoding::raw);
-    Piece runs_piece = piece(prefix, level, LevelEncoding::runs);
-    const Piece& chosen = runs_piece.frame.size() < raw_piece.frame.size() ? runs_piece : raw_piece;
-    if (chosen.frame.empty()) return std::nullopt;  // zstd could not compress it
+    const Piece raw_piece = piece(level, LevelEncoding::raw);
+    const Piece runs_piece = piece(level, LevelEncoding::runs);
+    const Piece& chosen = runs_piece.pixels_frame.size() < raw_piece.pixels_frame.size() ? runs_piece : raw_piece;
+    const std::size_t pixels_size = chosen.record.size() - level_record_header_size;
     append(out.file, chosen.record);
-    append(out.frames, chosen.frame);
-    prefix.clear();
+    // The bytes before the pixels: this level's encoding and size, after the file's header for level 0.
+    const std::vector<std::uint8_t> before_pixels = compress_frame({out.file.data() + unframed, out.file.size() - pixels_size - unframed});
+    if (before_pixels.empty() || chosen.pixels_frame.empty()) return std::nullopt;  // zstd could not compress them
+    append(out.frames, before_pixels);
+    append(out.frames, chosen.pixels_frame);
+    unframed = out.file.size();
   }
   return out;
 }
