@@ -24,6 +24,15 @@ using Bytes = std::vector<std::uint8_t>;
 // A few bytes of zstd frame can claim a huge size, which unpacking would allocate: those entries
 // are only checked.
 constexpr std::size_t max_unpacked_size = std::size_t(1) << 20;
+// Runs can describe a huge picture in a few bytes, which packing decodes: those entries are not
+// packed again.
+constexpr std::size_t max_decoded_pixels = std::size_t(1) << 20;
+
+bool huge_picture(const engine::BundleInput& input) {
+  if (input.kind != engine::EntryKind::texture) return false;
+  const auto reader = engine::TextureReader::stream(engine::PackedBytes::raw(input.data));
+  return reader && std::size_t(reader->width()) * reader->height() > max_decoded_pixels;
+}
 
 void require(bool promise_kept) {
   if (!promise_kept) std::abort();
@@ -63,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(whole.has_value() == pieces.has_value());
     if (!whole) continue;
     require(whole->size() == entry.stored.unpacked_size && std::equal(whole->bytes().begin(), whole->bytes().end(), pieces->begin()));
-    inputs.push_back({entry.name, entry.kind, *pieces});
+    engine::BundleInput input{entry.name, entry.kind, *pieces};
+    if (!huge_picture(input)) inputs.push_back(std::move(input));
   }
   const auto repacked = engine::encode_bundle(inputs, &error);
   require(repacked.has_value());

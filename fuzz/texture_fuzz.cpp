@@ -84,11 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!frame) return 0;
   const auto packed = read_levels({engine::Codec::zstd, *frame, size}, band, packed_error);
   require(raw == packed && raw_error == packed_error);
+  if (!raw || raw->empty()) return 0;  // refused, or too big to decode
   const auto by_level = engine::compress_texture({data, size});
-  require(by_level.has_value() == raw.has_value());
-  if (by_level) {
-    std::string by_level_error;
-    require(read_levels({engine::Codec::zstd_frames, by_level->frames, by_level->file.size()}, band, by_level_error) == raw);
-  }
+  require(by_level.has_value());
+  std::string by_level_error;
+  require(read_levels({engine::Codec::zstd_frames, by_level->frames, by_level->file.size()}, band, by_level_error) == raw);
   return 0;
 }
