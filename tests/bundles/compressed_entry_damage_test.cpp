@@ -81,9 +81,9 @@ RawBundle framed_bundle() {
   return b;
 }
 
-
-TEST(CompressedEntry, ComesBackWholeAndStreamed) {
-  const auto bundle = Bundle::parse(compressed_bundle().bytes());
+// The dot file comes back from `raw`'s compressed entry whole, streamed and after a skip.
+void expect_dot_file_back(const RawBundle& raw) {
+  const auto bundle = Bundle::parse(raw.bytes());
   ASSERT_TRUE(bundle);
   const Bundle::Entry* dots = bundle->find("dots");
   ASSERT_NE(dots, nullptr);
@@ -103,6 +103,15 @@ TEST(CompressedEntry, ComesBackWholeAndStreamed) {
   stream.rewind();
   EXPECT_TRUE(stream.skip(1000));
   EXPECT_EQ(stream.u32(), load_u32le(dot_file().data() + 1000));
+}
+
+TEST(CompressedEntry, ComesBackWholeAndStreamed) {
+  RawBundle older = compressed_bundle();
+  older.version = 3;
+  for (const RawBundle& raw : {compressed_bundle(), older}) {
+    SCOPED_TRACE("version " + std::to_string(raw.version));
+    expect_dot_file_back(raw);
+  }
 }
 
 enum class Found { in_the_table, on_lookup, on_unpacking };
