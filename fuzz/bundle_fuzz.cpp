@@ -2,7 +2,8 @@
 // accepted one must be self-consistent: every name finds its own entry unless its stored bytes are
 // damaged, every entry found unpacks whole or not at all, read a few bytes at a time it gives the
 // same bytes (or fails the same way), and packing the unpacked entries again, compressed, gives a
-// bundle with the same contents.
+// bundle with the same contents (a texture file the same picture in every level: the packer
+// re-encodes it level by level).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/texture_file.h"
 #include "engine/bundles/bundle.h"
 #include "engine/bundles/entry_stream.h"
 #include "engine/core/log.h"
@@ -22,6 +24,15 @@ using Bytes = std::vector<std::uint8_t>;
 // A few bytes of zstd frame can claim a huge size, which unpacking would allocate: those entries
 // are only checked.
 constexpr std::size_t max_unpacked_size = std::size_t(1) << 20;
+// Runs can describe a huge picture in a few bytes, which packing decodes: those entries are not
+// packed again.
+constexpr std::size_t max_decoded_pixels = std::size_t(1) << 20;
+
+bool huge_picture(const engine::BundleInput& input) {
+  if (input.kind != engine::EntryKind::texture) return false;
+  const auto reader = engine::TextureReader::stream(engine::PackedBytes::raw(input.data));
+  return reader && std::size_t(reader->width()) * reader->height() > max_decoded_pixels;
+}
 
 void require(bool promise_kept) {
   if (!promise_kept) std::abort();
@@ -61,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(whole.has_value() == pieces.has_value());
     if (!whole) continue;
     require(whole->size() == entry.stored.unpacked_size && std::equal(whole->bytes().begin(), whole->bytes().end(), pieces->begin()));
-    inputs.push_back({entry.name, entry.kind, *pieces});
+    engine::BundleInput input{entry.name, entry.kind, *pieces};
+    if (!huge_picture(input)) inputs.push_back(std::move(input));
   }
   const auto repacked = engine::encode_bundle(inputs, &error);
   require(repacked.has_value());
@@ -72,7 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto* copy = again->find(input.name);
     require(copy && copy->kind == input.kind);
     const auto bytes = engine::unpack_entry(*copy);
-    require(bytes && std::equal(bytes->bytes().begin(), bytes->bytes().end(), input.data.begin(), input.data.end()));
+    require(bytes.has_value());
+    const auto levels = input.kind == engine::EntryKind::texture ? engine::decode_texture_levels(engine::PackedBytes::raw(input.data))
+                                                                 : std::nullopt;
+    if (levels) require(engine::decode_texture_levels(copy->stored) == levels);
+    else require(std::equal(bytes->bytes().begin(), bytes->bytes().end(), input.data.begin(), input.data.end()));
   }
   return 0;
 }

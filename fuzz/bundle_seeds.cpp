@@ -1,12 +1,14 @@
 // Writes the bundle fuzzer's seed inputs into a folder: an empty bundle, a small one, one with an
 // entry of every kind, the same entries packed raw, and one whose entries are compressed (a page's
-// dot file and a picture's rows, which repeat). The build makes them, so they always follow the
+// dot file, a picture's rows, which repeat, and a texture file with its chain, a frame per level). The build makes them, so they always follow the
 // current format.
 //   bundle_seeds FOLDER
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/assets/texture_file.h"
+#include "engine/render/mip_levels.h"
 #include "fuzz/seed_file.h"
 #include "tools/bundle/bundle_writer.h"
 
@@ -54,6 +56,9 @@ int main(int argc, char** argv) {
   compressed.push_back(entry("dots", K::text, dots));
   compressed.push_back(entry("rows", K::texture, rows));
   compressed.push_back(entry("crc", K::text, "0123456789abcdef0123456789abcdef"));
+  engine::TextureData picture{16, 8, engine::PixelFormat::rgba8, {}};
+  for (std::size_t i = 0; i < 16 * 8 * 4; ++i) picture.pixels.push_back(i % 64 < 40 ? 200 : std::uint8_t(i * 7));
+  compressed.push_back({"chain", K::texture, engine::encode_texture(engine::mip_chain(picture))});
   const bool ok = write(dir + "/empty.bndl", {}) && write(dir + "/small.bndl", small) &&
                   write(dir + "/kinds.bndl", every_kind) && write(dir + "/kinds-raw.bndl", every_kind, {.compress = false}) &&
                   write(dir + "/compressed.bndl", compressed);

@@ -2,7 +2,8 @@
 // decoding refuses exactly what the reader refuses; an accepted one reads every level to its end a
 // few rows at a time, level 0 the same as decoding it whole, and no row more after the last. The
 // same bytes stored compressed, as a bundle entry, are refused or read exactly the same, and so are
-// both streamed (checked as they are read).
+// both streamed (checked as they are read). An accepted file stored level by level, as the packer
+// stores it, reads as the same picture.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "engine/assets/texture_file.h"
 #include "tools/bundle/entry_compression.h"
+#include "tools/bundle/texture_compression.h"
 
 namespace {
 
@@ -82,5 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!frame) return 0;
   const auto packed = read_levels({engine::Codec::zstd, *frame, size}, band, packed_error);
   require(raw == packed && raw_error == packed_error);
+  if (!raw || raw->empty()) return 0;  // refused, or too big to decode
+  const auto by_level = engine::compress_texture({data, size});
+  require(by_level.has_value());
+  std::string by_level_error;
+  require(read_levels({engine::Codec::zstd_frames, by_level->frames, by_level->file.size()}, band, by_level_error) == raw);
   return 0;
 }

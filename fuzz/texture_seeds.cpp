@@ -1,5 +1,5 @@
 // Writes the texture fuzzer's seed inputs into a folder: files with a mip chain (runs and raw, both
-// pixel formats), a one-level file, and the two older versions. The build makes them, so they
+// pixel formats), a one-level file, and the three older versions. The build makes them, so they
 // always follow the current format.
 //   texture_seeds FOLDER
 #include <cstdio>
@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
                   write_input(dir + "/chain_a8.tex", engine::encode_texture(engine::mip_chain(striped(9, 6, PixelFormat::a8)))) &&
                   write_input(dir + "/one_level.tex", engine::encode_texture(striped(3, 2, PixelFormat::rgba8))) &&
                   write_input(dir + "/version1.tex", old_file({1, 2, 1, 2}, {5, 6})) &&
-                  write_input(dir + "/version2.tex", old_file({2, 3, 1, 1, 1}, {3, 0, 0, 0x80, 1, 2, 3, 4}));
+                  write_input(dir + "/version2.tex", old_file({2, 3, 1, 1, 1}, {3, 0, 0, 0x80, 1, 2, 3, 4})) &&
+                  write_input(dir + "/version3.tex", old_file({3, 2, 1, 2, 2}, {1, 0, 0, 0, 2, 0, 0, 0x80, 7, 0, 0, 0, 0, 8}));
   return ok ? 0 : 1;
 }

@@ -58,7 +58,7 @@ std::optional<std::string> read_table(ByteReader& r, std::uint32_t version, std:
     if (!r.ok()) return "entry table runs past the end";
     if (auto problem = entry_name_problem(entry.name)) return "entry " + std::to_string(i) + ": " + *problem;
     if (!is_entry_kind(kind)) return "entry " + quoted(entry.name) + ": unknown kind " + std::to_string(kind);
-    if (!is_codec(codec)) return "entry " + quoted(entry.name) + ": unknown codec " + std::to_string(codec);
+    if (!bundle_format::is_codec(version, codec)) return "entry " + quoted(entry.name) + ": unknown codec " + std::to_string(codec);
     if (auto problem = codec_problem(Codec(codec), size, unpacked_size)) return "entry " + quoted(entry.name) + ": " + *problem;
     entry.kind = EntryKind(kind);
     entry.stored.codec = Codec(codec);
@@ -139,7 +139,7 @@ bool Bundle::intact(std::size_t index) const {
 std::optional<std::string> Bundle::stored_problem(const Entry& e) {
   const auto& stored = e.stored.stored;
   if (e.checksum && crc32c(stored.data(), stored.size()) != *e.checksum) return "its bytes do not match their checksum";
-  if (e.stored.codec == Codec::zstd) return zstd_frame::problem(stored, e.stored.unpacked_size);
+  if (is_zstd(e.stored.codec)) return zstd_frame::problem(stored, e.stored.unpacked_size, e.stored.codec);
   return std::nullopt;
 }
 

@@ -2,14 +2,16 @@
 // The byte layout of a bundle file, shared by the reader (engine::Bundle) and the packer
 // (tools/bundle). docs/bundle-format.md describes it in full. Little-endian throughout.
 //
-//   header       "DBND"  u32 version (3, or the older 2 or 1)  u32 entry_count  u32 total_size
+//   header       "DBND"  u32 version (4, or the older 3, 2 or 1)  u32 entry_count  u32 total_size
 //   entry table  entry_count x { u32 name_size  name (UTF-8)  u32 kind
-//                                u32 codec (version 3 only)  u32 data_offset  u32 stored_size
-//                                u32 unpacked_size (version 3 only)  u32 stored_crc32c (from version 2) }
+//                                u32 codec (from version 3)  u32 data_offset  u32 stored_size
+//                                u32 unpacked_size (from version 3)  u32 stored_crc32c (from version 2) }
 //   data area    the entries' stored bytes, each at its data_offset from the start of the file
-// An entry's stored bytes are its bytes as they are (codec none) or one zstd frame that unpacks to
-// them (codec zstd); the checksum covers the stored bytes, so damage is found before anything is
-// unpacked, and a texture streamed band by band is known whole before its first band is read.
+// An entry's stored bytes are its bytes as they are (codec none), one zstd frame that unpacks to
+// them (codec zstd), or several frames back to back that unpack to them in turn (codec zstd_frames:
+// a texture file with a frame per level, so a reader passes over a level without unpacking it);
+// the checksum covers the stored bytes, so damage is found before anything is unpacked, and a
+// texture streamed band by band is known whole before its first band is read.
 #include <cstddef>
 #include <cstdint>
 
@@ -32,19 +34,26 @@ constexpr bool is_entry_kind(std::uint32_t value) { return value >= first_entry_
 
 // How an entry's bytes are stored.
 enum class Codec : std::uint32_t {
-  none = 0,  // as they are
-  zstd = 1,  // one Zstandard frame that gives its unpacked size in its header
+  none = 0,         // as they are
+  zstd = 1,         // one Zstandard frame that gives its unpacked size in its header
+  zstd_frames = 2,  // from version 4: one or more such frames back to back, their bytes in turn
 };
-constexpr bool is_codec(std::uint32_t value) { return value <= std::uint32_t(Codec::zstd); }
+constexpr bool is_zstd(Codec codec) { return codec == Codec::zstd || codec == Codec::zstd_frames; }
 
 namespace bundle_format {
 constexpr char magic[5] = "DBND";
-constexpr std::uint32_t version = 3;  // what the packer writes
+constexpr std::uint32_t version = 4;  // what the packer writes
 constexpr std::uint32_t checksum_version = 2;  // the first with checksums; its entries are all raw
-constexpr std::uint32_t oldest_version = 1;  // entries without a checksum, still read
+constexpr std::uint32_t codec_version = 3;     // the first with codecs: none and zstd
+constexpr std::uint32_t frames_version = 4;    // the first with the codec zstd_frames
+constexpr std::uint32_t oldest_version = 1;    // entries without a checksum, still read
 constexpr std::size_t header_size = 16;
 constexpr bool has_checksums(std::uint32_t version) { return version >= checksum_version; }
-constexpr bool has_codecs(std::uint32_t version) { return version >= 3; }
+constexpr bool has_codecs(std::uint32_t version) { return version >= codec_version; }
+// Whether a bundle of `version` may store an entry with the codec numbered `value`.
+constexpr bool is_codec(std::uint32_t version, std::uint32_t value) {
+  return value <= std::uint32_t(version >= frames_version ? Codec::zstd_frames : Codec::zstd);
+}
 // An entry record without its name: name_size, kind, data_offset, stored_size, from version 2 the
 // checksum, and from version 3 the codec and the unpacked size.
 constexpr std::size_t entry_fixed_size(std::uint32_t version) {

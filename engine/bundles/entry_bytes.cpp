@@ -16,6 +16,7 @@ std::optional<EntryBytes> EntryBytes::unpack(const PackedBytes& packed, std::str
       out.view_ = packed.stored;
       return out;
     case Codec::zstd:
+    case Codec::zstd_frames:
       if (packed.unpacked_size > bundle_format::max_unpacked_size) return fail("it unpacks to more than an entry may");
       out.owned_.resize(packed.unpacked_size);
       if (auto problem = zstd_frame::unpack(packed.stored, out.owned_)) return fail(*problem);

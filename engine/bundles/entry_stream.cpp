@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/byte_io.h"
-
 namespace engine {
 namespace {
 // Unpacked bytes at hand at a time: small beside the window, big enough that the texture reader's
@@ -12,7 +10,7 @@ constexpr std::size_t buffer_size = 32 * 1024;
 }  // namespace
 
 EntryStream::EntryStream(const PackedBytes& packed) : packed_(packed) {
-  if (packed_.codec == Codec::zstd) {
+  if (is_zstd(packed_.codec)) {
     frame_ = std::make_unique<zstd_frame::Stream>(packed_.stored);
     buffer_.resize(buffer_size);
   }
@@ -50,7 +48,9 @@ bool EntryStream::unpack_into(std::uint8_t* out, std::size_t n) {
 }
 
 bool EntryStream::refill() {
-  const std::size_t size = std::min(buffer_.size(), unread_);
+  // Never past the end of the frame at hand: the next one may hold bytes that are passed over.
+  const std::size_t in_frame = frame_->left_in_frame();
+  const std::size_t size = std::min({buffer_.size(), unread_, in_frame > 0 ? in_frame : unread_});
   if (!unpack_into(buffer_.data(), size)) return false;
   next_ = buffer_.data();
   end_ = next_ + size;
@@ -84,21 +84,17 @@ bool EntryStream::skip(std::size_t n) {
     ok_ = false;
     return false;
   }
-  // Skipped bytes of a compressed entry are unpacked all the same, through the buffer.
-  for (;;) {
-    const std::size_t piece = std::min(n, std::size_t(end_ - next_));
-    next_ += piece;
-    unread_ -= piece;
-    n -= piece;
-    if (n == 0) return true;
-    if (!refill()) return false;
-  }
-}
-
-std::uint32_t EntryStream::u32() {
-  std::uint8_t b[4] = {0, 0, 0, 0};
-  take(b, 4);
-  return load_u32le(b);
+  // What is at hand first; then the frames that the rest covers whole are passed over unpacked.
+  const std::size_t at_hand = std::min(n, std::size_t(end_ - next_));
+  next_ += at_hand;
+  unread_ -= at_hand;
+  n -= at_hand;
+  if (n == 0) return true;
+  std::string why;
+  if (!frame_->skip(n, buffer_, why)) return fail(why);
+  next_ = end_;
+  unread_ -= n;
+  return true;
 }
 
 bool EntryStream::tag(const char (&t)[5]) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/byte_io.h"
 #include "engine/bundles/packed_bytes.h"
 #include "engine/bundles/zstd_frame.h"
 
@@ -33,8 +34,14 @@ class EntryStream {
     }
     return take_slow(static_cast<std::uint8_t*>(out), n);
   }
+  // Passes over n bytes; of an entry kept in several frames, the frames they cover whole are not
+  // unpacked (a texture's levels that are not shown).
   bool skip(std::size_t n);
-  std::uint32_t u32();
+  std::uint32_t u32() {
+    std::uint8_t b[4] = {0, 0, 0, 0};
+    take(b, 4);
+    return load_u32le(b);
+  }
   bool tag(const char (&t)[5]);
   // Back to the first byte (and ok again).
   void rewind();

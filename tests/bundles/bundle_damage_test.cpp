@@ -42,7 +42,7 @@ TEST(BundleDamage, EachDamageIsRefusedWithItsReason) {
       {"wrong magic", [](RawBundle& b) { b.magic = "DBNX"; }, "not a bundle (wrong magic)"},
       {"a texture file", [](RawBundle& b) { b.magic = "DTEX"; }, "not a bundle (wrong magic)"},
       {"version 0", [](RawBundle& b) { b.version = 0; }, "unsupported version 0"},
-      {"a newer version", [](RawBundle& b) { b.version = 4; }, "unsupported version 4 (this reader knows 1 to 3)"},
+      {"a newer version", [](RawBundle& b) { b.version = 5; }, "unsupported version 5 (this reader knows 1 to 4)"},
       {"size field too small", [](RawBundle& b) { b.total_size = 84; }, "header says 84 bytes but there are 85"},
       {"size field too large", [](RawBundle& b) { b.total_size = 0xFFFFFFFF; }, "truncated or padded"},
       {"huge entry count", [](RawBundle& b) { b.count = 0xFFFFFFFF; }, "too many entries (4294967295, at most 4096)"},
@@ -69,7 +69,9 @@ TEST(BundleDamage, EachDamageIsRefusedWithItsReason) {
       {"data in the header", [](RawBundle& b) { b.entries[0].absolute_offset = 0; }, "entry 'fon': data at 0, 3 bytes, lies outside"},
       {"data in the entry table", [](RawBundle& b) { b.entries[1].absolute_offset = 40; }, "lies outside"},
       {"duplicate names", [](RawBundle& b) { b.entries[1].name = "fon"; }, "duplicate entry name 'fon'"},
-      {"unknown codec", [](RawBundle& b) { b.entries[0].codec = 2; }, "entry 'fon': unknown codec 2"},
+      {"unknown codec", [](RawBundle& b) { b.entries[0].codec = 3; }, "entry 'fon': unknown codec 3"},
+      {"several frames in a version 3 bundle, which has one frame an entry",
+       [](RawBundle& b) { b.version = 3; b.entries[0].codec = std::uint32_t(Codec::zstd_frames); }, "entry 'fon': unknown codec 2"},
       {"raw, but said to unpack to more", [](RawBundle& b) { b.entries[1].unpacked_size = 3; },
        "entry 'music': stored raw in 2 bytes but said to unpack to 3"},
   };
@@ -105,6 +107,7 @@ TEST(BundleDamage, WhatTheDocumentationAllowsIsAccepted) {
       {"two entries sharing bytes", [](RawBundle& b) { b.entries[1].at = 1; }},
       {"an empty entry at the very end", [](RawBundle& b) { b.entries[1].at = 5; b.entries[1].size = 0; }},
       {"bytes no entry uses", [](RawBundle& b) { b.entries[0].size = 1; }},
+      {"version 3, with the codecs none and zstd", [](RawBundle& b) { b.version = 3; }},
       {"version 2, with checksums and without codecs", [](RawBundle& b) { b.version = 2; }},
       {"version 1, without checksums", [](RawBundle& b) { b.version = 1; }},
   };
@@ -116,7 +119,7 @@ TEST(BundleDamage, WhatTheDocumentationAllowsIsAccepted) {
 }
 
 TEST(BundleDamage, EveryEarlierVersionIsReadWithItsBytes) {
-  for (const std::uint32_t version : {1u, 2u, 3u}) {
+  for (const std::uint32_t version : {1u, 2u, 3u, 4u}) {
     RawBundle raw = valid_bundle();
     raw.version = version;
     const auto bundle = Bundle::parse(raw.bytes());

@@ -15,6 +15,7 @@
 #include "engine/bundles/entry_stream.h"
 #include "engine/core/log.h"
 #include "tests/bundles/raw_bundle.h"
+#include "tests/bundles/zstd_frame_layout.h"
 #include "tools/bundle/entry_compression.h"
 
 namespace engine {
@@ -55,22 +56,34 @@ RawBundle compressed_bundle() {
   return b;
 }
 
-// The size of the header of the zstd frame that starts the data area, from its descriptor byte
-// (RFC 8878, 3.1.1.1): the magic number, the descriptor, the window byte unless the frame is a
-// single segment, the dictionary id and the content size. The first block's header follows.
-std::size_t frame_header_size(const RawBundle& b) {
-  const std::uint8_t descriptor = b.data[4];
-  const bool single_segment = descriptor & 0x20;
-  constexpr std::size_t dictionary_id_sizes[] = {0, 1, 2, 4};
-  constexpr std::size_t content_size_sizes[] = {0, 2, 4, 8};
-  const std::size_t content_size_size = (descriptor >> 6) == 0 ? (single_segment ? 1 : 0) : content_size_sizes[descriptor >> 6];
-  return 4 + 1 + (single_segment ? 0 : 1) + dictionary_id_sizes[descriptor & 3] + content_size_size;
-}
-// A block header's type (bits 1 and 2): 0 raw, 2 compressed, 3 reserved.
-constexpr std::uint8_t block_type_bits = 0x06;
+// The size of the header of the zstd frame at `frame_at` in the data area.
+std::size_t frame_header_size(const RawBundle& b, std::size_t frame_at = 0) { return bundle_test::zstd_frame_header_size(b.data.data() + frame_at); }
+using bundle_test::block_type_bits;
 
-TEST(CompressedEntry, ComesBackWholeAndStreamed) {
-  const auto bundle = Bundle::parse(compressed_bundle().bytes());
+// The dot file in three frames, each a third of it, then the music's two raw bytes: an entry kept in
+// several frames, as the packer keeps a texture's levels.
+std::vector<Bytes> dot_frames() {
+  const Bytes dots = dot_file();
+  const std::size_t cuts[] = {0, dots.size() / 3, dots.size() * 2 / 3, dots.size()};
+  std::vector<Bytes> frames;
+  for (std::size_t i = 0; i + 1 < std::size(cuts); ++i)
+    frames.push_back(compress_frame(std::span<const std::uint8_t>(dots).subspan(cuts[i], cuts[i + 1] - cuts[i])));
+  return frames;
+}
+RawBundle framed_bundle() {
+  Bytes stored;
+  for (const Bytes& frame : dot_frames()) stored.insert(stored.end(), frame.begin(), frame.end());
+  RawBundle b = compressed_bundle();
+  b.data = stored;
+  b.data.insert(b.data.end(), {20, 21});
+  b.entries[0].size = b.entries[1].at = std::uint32_t(stored.size());
+  b.entries[0].codec = std::uint32_t(Codec::zstd_frames);
+  return b;
+}
+
+// The dot file comes back from `raw`'s compressed entry whole, streamed and after a skip.
+void expect_dot_file_back(const RawBundle& raw) {
+  const auto bundle = Bundle::parse(raw.bytes());
   ASSERT_TRUE(bundle);
   const Bundle::Entry* dots = bundle->find("dots");
   ASSERT_NE(dots, nullptr);
@@ -92,15 +105,61 @@ TEST(CompressedEntry, ComesBackWholeAndStreamed) {
   EXPECT_EQ(stream.u32(), load_u32le(dot_file().data() + 1000));
 }
 
+TEST(CompressedEntry, ComesBackWholeAndStreamed) {
+  RawBundle older = compressed_bundle();
+  older.version = 3;
+  for (const RawBundle& raw : {compressed_bundle(), older}) {
+    SCOPED_TRACE("version " + std::to_string(raw.version));
+    expect_dot_file_back(raw);
+  }
+}
+
+enum class Found { in_the_table, on_lookup, on_unpacking };
+struct DamageCase {
+  const char* label;
+  std::function<void(RawBundle&)> damage;
+  const char* entry;  // the entry damaged; the other one stays in use
+  Found found;
+  const char* reason;
+};
+
+// Damages `raw` as `c` says and finds the damage where and as it says, with one log line; the
+// bundle's other entry is still read.
+void expect_found_where_said(RawBundle raw, const DamageCase& c) {
+  SCOPED_TRACE(c.label);
+  c.damage(raw);
+  const std::string other = std::string(c.entry) == "dots" ? "music" : "dots";
+  if (c.found == Found::in_the_table) {
+    EXPECT_THAT(rejection(raw.bytes()), HasSubstr(c.reason));
+    return;
+  }
+  const auto bundle = Bundle::parse(raw.bytes());
+  ASSERT_TRUE(bundle);
+  set_log_quiet(true);
+  clear_log();
+  const Bundle::Entry* damaged = bundle->find(c.entry);
+  std::optional<EntryBytes> unpacked;
+  if (damaged) unpacked = unpack_entry(*damaged);
+  const std::vector<std::string> lines = log_lines();
+  set_log_quiet(false);
+  EXPECT_EQ(damaged != nullptr, c.found == Found::on_unpacking);
+  EXPECT_FALSE(unpacked);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_THAT(lines[0], HasSubstr(c.reason));
+  if (damaged) {
+    // Read a piece at a time, the damaged blocks are found too.
+    EntryStream stream(damaged->stored);
+    Bytes read(damaged->stored.unpacked_size);
+    EXPECT_FALSE(stream.take(read.data(), read.size()));
+    EXPECT_FALSE(stream.error().empty());
+  }
+  const Bundle::Entry* kept = bundle->find(other);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(unpack_entry(*kept));
+}
+
 TEST(CompressedEntry, EachDamageIsRefusedWhereItIsFoundWithALogLine) {
-  enum class Found { in_the_table, on_lookup, on_unpacking };
-  const struct {
-    const char* label;
-    std::function<void(RawBundle&)> damage;
-    const char* entry;  // the entry damaged; the other one stays in use
-    Found found;
-    const char* reason;
-  } cases[] = {
+  const DamageCase cases[] = {
       {"a bit flipped in the frame", [](RawBundle& b) { b.pin_checksums(); b.data[b.entries[0].size / 2] ^= 0x10; },
        "dots", Found::on_lookup, "bundle entry 'dots' is damaged (its bytes do not match their checksum); refused"},
       {"a reserved block type, checksummed anew", [](RawBundle& b) { b.data[frame_header_size(b)] |= block_type_bits; },
@@ -131,37 +190,94 @@ TEST(CompressedEntry, EachDamageIsRefusedWhereItIsFoundWithALogLine) {
        [](RawBundle& b) { b.entries[0].unpacked_size = bundle_format::max_unpacked_size + 1; },
        "dots", Found::in_the_table, "entry 'dots': unpacks to 268435457 bytes, more than the 268435456 an entry may"},
   };
+  for (const auto& c : cases) expect_found_where_said(compressed_bundle(), c);
+}
+
+TEST(CompressedEntry, SeveralFramesComeBackWholeStreamedAndSkipped) {
+  const Bytes dots = dot_file();
+  const std::size_t second = dots.size() / 3, third = dots.size() * 2 / 3;
+  const auto bundle = Bundle::parse(framed_bundle().bytes());
+  ASSERT_TRUE(bundle);
+  const Bundle::Entry* entry = bundle->find("dots");
+  ASSERT_NE(entry, nullptr);
+  const auto whole = unpack_entry(*entry);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(Bytes(whole->bytes().begin(), whole->bytes().end()), dots);
+  EntryStream stream(entry->stored);
+  Bytes streamed(dots.size());
+  for (std::size_t at = 0; at < streamed.size(); at += 333) ASSERT_TRUE(stream.take(streamed.data() + at, std::min<std::size_t>(333, streamed.size() - at)));
+  EXPECT_EQ(streamed, dots);
+  // Skips that end on a frame's boundary, just before one, inside the next frame, and over a whole
+  // frame from inside the one before it; each after reading a few bytes first, or none.
+  const struct { std::size_t read, skip; } cases[] = {
+      {0, second}, {0, second - 1}, {0, second + 7}, {10, second - 10}, {10, third - 10 + 5}, {second + 3, third - second - 3},
+      {0, dots.size() - 4}, {third, dots.size() - third - 4},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    RawBundle raw = compressed_bundle();
-    c.damage(raw);
-    const std::string other = std::string(c.entry) == "dots" ? "music" : "dots";
-    if (c.found == Found::in_the_table) {
-      EXPECT_THAT(rejection(raw.bytes()), HasSubstr(c.reason));
-      continue;
-    }
-    const auto bundle = Bundle::parse(raw.bytes());
-    ASSERT_TRUE(bundle);
-    set_log_quiet(true);
-    clear_log();
-    const Bundle::Entry* damaged = bundle->find(c.entry);
-    std::optional<EntryBytes> unpacked;
-    if (damaged) unpacked = unpack_entry(*damaged);
-    const std::vector<std::string> lines = log_lines();
-    set_log_quiet(false);
-    EXPECT_EQ(damaged != nullptr, c.found == Found::on_unpacking);
-    EXPECT_FALSE(unpacked);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_THAT(lines[0], HasSubstr(c.reason));
-    if (damaged) {
-      EntryStream stream(damaged->stored);
-      EXPECT_FALSE(stream.skip(damaged->stored.unpacked_size));
-      EXPECT_FALSE(stream.error().empty());
-    }
-    const Bundle::Entry* kept = bundle->find(other);
-    ASSERT_NE(kept, nullptr);
-    EXPECT_TRUE(unpack_entry(*kept));
+    stream.rewind();
+    Bytes first(c.read);
+    ASSERT_TRUE(stream.take(first.data(), first.size()));
+    ASSERT_TRUE(stream.skip(c.skip)) << c.read << " then " << c.skip;
+    EXPECT_EQ(stream.remaining(), dots.size() - c.read - c.skip);
+    EXPECT_EQ(stream.u32(), load_u32le(dots.data() + c.read + c.skip)) << c.read << " then " << c.skip;
   }
+  stream.rewind();
+  EXPECT_FALSE(stream.skip(dots.size() + 1)) << "past the end";
+}
+
+TEST(CompressedEntry, FramesPassedOverAreNotUnpacked) {
+  // The second frame's compressed block said to be raw: its checksum matches, its blocks do not.
+  RawBundle raw = framed_bundle();
+  const std::size_t second_frame = dot_frames()[0].size();
+  raw.data[second_frame + frame_header_size(raw, second_frame)] &= ~block_type_bits;
+  const auto bundle = Bundle::parse(raw.bytes());
+  ASSERT_TRUE(bundle);
+  const Bundle::Entry* entry = bundle->find("dots");
+  ASSERT_NE(entry, nullptr) << "found only when unpacked";
+  const Bytes dots = dot_file();
+  const std::size_t second = dots.size() / 3, third = dots.size() * 2 / 3;
+  EntryStream stream(entry->stored);
+  Bytes first(second);
+  ASSERT_TRUE(stream.take(first.data(), first.size()));
+  ASSERT_TRUE(stream.skip(third - second)) << "the damaged frame is passed over, never unpacked";
+  EXPECT_EQ(stream.u32(), load_u32le(dots.data() + third));
+  stream.rewind();
+  Bytes all(dots.size());
+  EXPECT_FALSE(stream.take(all.data(), all.size())) << "read, it is found damaged";
+  EXPECT_THAT(stream.error(), HasSubstr("zstd: "));
+}
+
+TEST(CompressedEntry, EachDamageToSeveralFramesIsRefusedWhereItIsFound) {
+  const DamageCase cases[] = {
+      {"said to unpack to a byte more than its frames", [](RawBundle& b) { ++*b.entries[0].unpacked_size; },
+       "dots", Found::on_lookup, "its zstd frames unpack to "},
+      {"said to unpack to a byte less than its frames", [](RawBundle& b) { --*b.entries[0].unpacked_size; },
+       "dots", Found::on_lookup, "its zstd frames unpack to more than "},
+      {"its last frame cut short by a byte", [](RawBundle& b) { --b.entries[0].size; },
+       "dots", Found::on_lookup, "its zstd frame is cut short"},
+      {"a byte after its last frame", [](RawBundle& b) { ++b.entries[0].size; },
+       "dots", Found::on_lookup, "bundle entry 'dots' is damaged (not a zstd frame)"},
+      {"said to be one frame", [](RawBundle& b) { b.entries[0].codec = std::uint32_t(Codec::zstd); },
+       "dots", Found::on_lookup, "its stored bytes go on after its zstd frame"},
+      {"a frame among them that does not give its size",
+       [](RawBundle& b) {
+         const std::vector<Bytes> frames = dot_frames();
+         const Bytes dots = dot_file();
+         const Bytes middle = frame_without_its_size(Bytes(dots.begin() + std::ptrdiff_t(dots.size() / 3), dots.begin() + std::ptrdiff_t(dots.size() * 2 / 3)));
+         b.data = frames[0];
+         for (const Bytes* part : {&middle, &frames[2]}) b.data.insert(b.data.end(), part->begin(), part->end());
+         b.entries[0].size = b.entries[1].at = std::uint32_t(b.data.size());
+         b.data.insert(b.data.end(), {20, 21});
+       },
+       "dots", Found::on_lookup, "its zstd frame does not give its size"},
+      {"a compressed block of its second frame said to be raw, checksummed anew",
+       [](RawBundle& b) {
+         const std::size_t second_frame = dot_frames()[0].size();
+         b.data[second_frame + frame_header_size(b, second_frame)] &= ~block_type_bits;
+       },
+       "dots", Found::on_unpacking, "bundle entry 'dots' cannot be unpacked (zstd: "},
+  };
+  for (const auto& c : cases) expect_found_where_said(framed_bundle(), c);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Texture files stored compressed, as bundle entries: read band by band while they are unpacked,
 // they give exactly what the raw file gives, refuse what it refuses for the same reason, and a
-// frame that would need more memory than a reader keeps is refused rather than allocated.
+// frame that would need more memory than a reader keeps is refused rather than allocated. Stored
+// level by level, as the packer stores them, a level passed over is never unpacked.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <zstd.h>
@@ -9,8 +10,11 @@
 #include <vector>
 
 #include "engine/assets/texture_file.h"
+#include "engine/bundles/zstd_frame.h"
 #include "engine/render/mip_levels.h"
+#include "tests/bundles/zstd_frame_layout.h"
 #include "tools/bundle/entry_compression.h"
+#include "tools/bundle/texture_compression.h"
 
 namespace engine {
 namespace {
@@ -90,6 +94,77 @@ TEST(CompressedTexture, AFrameWantingABiggerWindowThanReadersKeepIsRefused) {
   std::string error;
   EXPECT_FALSE(TextureReader::open(compressed(raw, frame), &error));
   EXPECT_THAT(error, HasSubstr("zstd: "));
+}
+
+// A flat-coloured picture with a noisy corner: its big levels pack smaller as runs, its small ones raw.
+TextureData flat_with_noise(std::uint32_t side) {
+  TextureData t = banded(side, side);
+  for (std::uint32_t y = 0; y < side; ++y)
+    for (std::uint32_t x = side / 8; x < side; ++x)
+      for (std::size_t k = 0; k < 4; ++k) t.pixels[(std::size_t(y) * side + x) * 4 + k] = std::uint8_t(y < side / 2 ? 200 + k : 10 + k);
+  return t;
+}
+
+PackedBytes level_by_level(const CompressedTexture& packed) { return {Codec::zstd_frames, packed.frames, packed.file.size()}; }
+
+TEST(CompressedTexture, StoredLevelByLevelReadsAsThePictureItWasPackedFrom) {
+  const auto chain = chain_of(flat_with_noise(256));
+  const auto packed = compress_texture(encode_texture(chain));
+  ASSERT_TRUE(packed);
+  EXPECT_FALSE(zstd_frame::problem(packed->frames, packed->file.size(), Codec::zstd_frames)) << "frames that fill the stored bytes";
+  std::vector<Bytes> pixels;
+  for (const auto& level : chain) pixels.push_back(level.pixels);
+  for (std::uint32_t band : {1u, 7u, 256u}) EXPECT_EQ(read_levels(level_by_level(*packed), band), pixels) << "band " << band;
+  EXPECT_EQ(read_levels(PackedBytes::raw(packed->file), 256), pixels) << "the re-encoded file, raw";
+  const auto whole = decode_texture(level_by_level(*packed));
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->pixels, pixels[0]);
+  // From every level on, after passing over the ones before it.
+  for (std::uint32_t first = 1; first < chain.size(); ++first) {
+    auto reader = TextureReader::stream(level_by_level(*packed));
+    ASSERT_TRUE(reader);
+    for (std::uint32_t l = 0; l < first; ++l) ASSERT_TRUE(reader->skip_level()) << "level " << l;
+    Bytes level(pixels[first].size());
+    ASSERT_TRUE(reader->read_rows(level.data(), reader->level_height()));
+    EXPECT_EQ(level, pixels[first]) << "level " << first;
+  }
+  // A picture of one level too; a file that is not a texture is not stored level by level.
+  const auto single = compress_texture(encode_texture(chain[0]));
+  ASSERT_TRUE(single);
+  const auto single_whole = decode_texture(level_by_level(*single));
+  ASSERT_TRUE(single_whole);
+  EXPECT_EQ(single_whole->pixels, pixels[0]);
+  EXPECT_FALSE(compress_texture(Bytes{1, 2, 3}));
+}
+
+TEST(CompressedTexture, ALevelPassedOverIsNeverUnpacked) {
+  const auto chain = chain_of(flat_with_noise(256));
+  const auto packed = compress_texture(encode_texture(chain));
+  ASSERT_TRUE(packed);
+  // The first block of level 0's pixels (the second frame, after the file's header) garbled inside,
+  // its headers kept: found only when that block is unpacked.
+  Bytes frames = packed->frames;
+  using namespace bundle_test;
+  const std::size_t pixels_frame = ZSTD_findFrameCompressedSize(frames.data(), frames.size());
+  ASSERT_FALSE(ZSTD_isError(pixels_frame));
+  const std::size_t block = pixels_frame + zstd_frame_header_size(frames.data() + pixels_frame);
+  const std::uint32_t header = block_header(frames.data() + block);
+  constexpr std::size_t kept = 16, garbled = 32;
+  ASSERT_EQ(block_type(header), compressed_block);
+  ASSERT_GT(block_size(header), kept + garbled);
+  for (std::size_t i = block + block_header_size + kept; i < block + block_header_size + kept + garbled; ++i) frames[i] ^= 0x5a;
+  const PackedBytes damaged{Codec::zstd_frames, frames, packed->file.size()};
+  auto reader = TextureReader::stream(damaged);
+  ASSERT_TRUE(reader) << "the header lies before the damage";
+  ASSERT_TRUE(reader->skip_level()) << reader->error();
+  Bytes level(chain[1].pixels.size());
+  EXPECT_TRUE(reader->read_rows(level.data(), reader->level_height()));
+  EXPECT_EQ(level, chain[1].pixels);
+  // Read, level 0 proves damaged (or at least not the picture).
+  auto again = TextureReader::stream(damaged);
+  ASSERT_TRUE(again);
+  Bytes level0(chain[0].pixels.size());
+  EXPECT_FALSE(again->read_rows(level0.data(), again->level_height()) && level0 == chain[0].pixels);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ inline RawEntry raw_entry(std::string name, EntryKind kind, std::uint32_t at, st
 // A bundle as the documentation describes it, with every field open to damage.
 struct RawBundle {
   std::string magic = "DBND";
-  std::uint32_t version = 3;
+  std::uint32_t version = 4;
   std::optional<std::uint32_t> count;       // instead of entries.size()
   std::optional<std::uint32_t> total_size;  // instead of the real size
   std::vector<RawEntry> entries;

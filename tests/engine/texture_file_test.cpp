@@ -2,6 +2,7 @@
 // band of rows at a time giving exactly what reading whole levels gives.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ using engine::PixelFormat;
 using engine::TextureData;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::size_t encoding_offset = 24;  // of level 0 in a version 3 file
+constexpr std::size_t encoding_offset = 24;  // of level 0
 
 // A picture whose rows alternate between noise and flat colour, so its runs and literal stretches
 // both reach over the ends of rows.
@@ -127,8 +128,12 @@ TEST(TextureChain, SkippingAStreamedFileFindsItsDamage) {
   const Bytes whole = engine::encode_texture(chain_of(striped(33, 17, PixelFormat::a8)));
   for (std::size_t cut : {whole.size() / 3, whole.size() - 1}) {
     const Bytes file(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
-    auto reader = engine::TextureReader::stream(engine::PackedBytes::raw(file.data(), file.size()));
-    ASSERT_TRUE(reader) << "the header is whole";
+    std::string error;
+    auto reader = engine::TextureReader::stream(engine::PackedBytes::raw(file.data(), file.size()), &error);
+    if (!reader) {  // the first level's size already runs past the cut
+      EXPECT_NE(error, "") << "cut at " << cut;
+      continue;
+    }
     while (reader->level() < reader->levels() && reader->skip_level()) {
     }
     EXPECT_FALSE(reader->error().empty()) << "cut at " << cut;
@@ -150,24 +155,48 @@ TEST(TextureChain, NoSkipInsideALevelOrPastTheLast) {
   EXPECT_FALSE(reader->skip_level()) << "past the last level";
 }
 
-// A version 3 file put together by hand: a 2 x 2 A8 picture with its chain unless told otherwise.
+// A file put together by hand: a 2 x 2 A8 picture with its chain unless told otherwise, in version 4
+// (each level's size written after its encoding: the bytes that follow it in level_bytes, unless
+// told otherwise) or in version 3 (no sizes).
 struct HandMade {
-  std::uint32_t version = 3, width = 2, height = 2, format = 2, levels = 2;
+  std::uint32_t version = 4, width = 2, height = 2, format = 2, levels = 2;
   std::vector<Bytes> level_bytes{{0, 0, 0, 0, 1, 2, 3, 4}, {0, 0, 0, 0, 9}};  // u32 encoding, then pixels
+  std::map<std::size_t, std::uint32_t> level_size;  // instead of the bytes after the encoding
   Bytes tail;
 
   Bytes bytes() const {
     engine::ByteWriter w;
     w.tag("DTEX");
     for (std::uint32_t v : {version, width, height, format, levels}) w.u32(v);
-    for (const auto& l : level_bytes) w.bytes(l.data(), l.size());
+    for (std::size_t i = 0; i < level_bytes.size(); ++i) {
+      const Bytes& l = level_bytes[i];
+      const std::size_t encoding = std::min<std::size_t>(4, l.size());
+      w.bytes(l.data(), encoding);
+      if (version >= 4 && l.size() >= 4) w.u32(level_size.count(i) ? level_size.at(i) : std::uint32_t(l.size() - 4));
+      w.bytes(l.data() + encoding, l.size() - encoding);
+    }
     w.bytes(tail.data(), tail.size());
     return w.data();
   }
 };
 
+HandMade in_version(std::uint32_t version, HandMade f) {
+  f.version = version;
+  return f;
+}
+
+// Refused whole, with `why`; and streamed, the same damage is found when the rows that hold it are
+// read, for the same reason, and nothing is read after it.
+void expect_refused(const char* what, const Bytes& bytes, const char* why) {
+  std::string error;
+  EXPECT_FALSE(engine::TextureReader::open(bytes.data(), bytes.size(), &error)) << what;
+  EXPECT_NE(error.find(why), std::string::npos) << what << ": " << error;
+  EXPECT_FALSE(engine::decode_texture(bytes.data(), bytes.size())) << what;
+  std::string streamed_error = streaming_damage(bytes);
+  EXPECT_NE(streamed_error.find(why), std::string::npos) << what << " streamed: " << streamed_error;
+}
+
 TEST(TextureChain, DamagedFilesAreRefusedWithAReason) {
-  ASSERT_TRUE(engine::decode_texture(HandMade().bytes().data(), HandMade().bytes().size())) << "the undamaged file";
   struct Case { const char* what; HandMade file; const char* why; } cases[] = {
       {"no levels", [] { HandMade f; f.levels = 0; f.level_bytes.clear(); return f; }(), "level count"},
       {"part of the chain", [] { HandMade f; f.width = f.height = 4; f.levels = 2; return f; }(), "level count"},
@@ -181,19 +210,49 @@ TEST(TextureChain, DamagedFilesAreRefusedWithAReason) {
       {"too wide", [] { HandMade f; f.width = engine::max_texture_side + 1; return f; }(), "bad size"},
       {"no rows", [] { HandMade f; f.height = 0; return f; }(), "bad size"},
       {"unknown format", [] { HandMade f; f.format = 3; return f; }(), "unknown pixel format"},
-      {"unknown version", [] { HandMade f; f.version = 4; return f; }(), "unknown texture version"},
+      {"unknown version", [] { HandMade f; f.version = 5; return f; }(), "unknown texture version"},
   };
-  for (const auto& c : cases) {
-    const Bytes bytes = c.file.bytes();
-    std::string error;
-    EXPECT_FALSE(engine::TextureReader::open(bytes.data(), bytes.size(), &error)) << c.what;
-    EXPECT_NE(error.find(c.why), std::string::npos) << c.what << ": " << error;
-    EXPECT_FALSE(engine::decode_texture(bytes.data(), bytes.size())) << c.what;
-    // Streamed, the same damage is found when the rows that hold it are read, for the same reason,
-    // and nothing is read after it.
-    std::string streamed_error = streaming_damage(bytes);
-    EXPECT_NE(streamed_error.find(c.why), std::string::npos) << c.what << " streamed: " << streamed_error;
+  for (const std::uint32_t version : {3u, 4u}) {
+    const Bytes whole = in_version(version, HandMade()).bytes();
+    ASSERT_TRUE(engine::decode_texture(whole.data(), whole.size())) << "the undamaged file, version " << version;
+    for (const auto& c : cases) {
+      SCOPED_TRACE("version " + std::to_string(version));
+      expect_refused(c.what, c.file.version == 5 ? c.file.bytes() : in_version(version, c.file).bytes(), c.why);
+    }
   }
+}
+
+TEST(TextureChain, LevelSizesThatDoNotMatchTheirLevelsAreRefused) {
+  // Level 0 as one run of four pixels: a record of five bytes.
+  const Bytes one_run = {1, 0, 0, 0, 4, 0, 0, 0x80, 3};
+  struct Case { const char* what; HandMade file; const char* why; } cases[] = {
+      {"runs followed by a byte of their level they do not use", [&] { HandMade f; f.level_bytes[0] = one_run; f.level_bytes[0].push_back(0); return f; }(), "damaged pixel runs"},
+      {"runs said to take fewer bytes than they do", [&] { HandMade f; f.level_bytes[0] = one_run; f.level_size[0] = 4; return f; }(), "damaged pixel runs"},
+      {"runs said to run past the end of the file", [&] { HandMade f; f.level_bytes[0] = one_run; f.level_size[0] = 1000; return f; }(), "damaged pixel runs"},
+      {"raw pixels said to be fewer than the level has", [] { HandMade f; f.level_size[1] = 0; f.tail = {9}; return f; }(), "does not match the size"},
+      {"raw pixels said to be more than the level has", [] { HandMade f; f.level_size[0] = 5; return f; }(), "does not match the size"},
+  };
+  HandMade undamaged;
+  undamaged.level_bytes[0] = one_run;
+  const Bytes good = undamaged.bytes();
+  ASSERT_TRUE(engine::TextureReader::open(good.data(), good.size())) << "the undamaged file";
+  for (const auto& c : cases) expect_refused(c.what, c.file.bytes(), c.why);
+}
+
+// From version 4 a level is passed over in one step over its size: damage inside its runs is not
+// looked for (the level is not used), while reading it, or opening the file whole, finds it.
+TEST(TextureChain, ALevelPassedOverIsNotLookedInto) {
+  HandMade f;
+  f.level_bytes[0] = {1, 0, 0, 0, 0, 0, 0, 0x80, 3};  // an empty run: damaged
+  const Bytes file = f.bytes();
+  auto reader = engine::TextureReader::stream(engine::PackedBytes::raw(file.data(), file.size()));
+  ASSERT_TRUE(reader);
+  ASSERT_TRUE(reader->skip_level());
+  std::uint8_t pixel = 0;
+  ASSERT_TRUE(reader->read_rows(&pixel, 1));
+  EXPECT_EQ(pixel, 9);
+  EXPECT_FALSE(engine::TextureReader::open(file.data(), file.size()));
+  EXPECT_NE(streaming_damage(file), "");
 }
 
 TEST(TextureChain, AStreamedFileCutAnywhereIsFoundDamaged) {
@@ -203,7 +262,7 @@ TEST(TextureChain, AStreamedFileCutAnywhereIsFoundDamaged) {
   EXPECT_EQ(streaming_damage(file), "");
 }
 
-TEST(TextureChain, OlderVersionsReadAsOneLevel) {
+TEST(TextureChain, OlderVersionsAreStillRead) {
   engine::ByteWriter v1, v2;
   v1.tag("DTEX");
   for (std::uint32_t v : {1u, 2u, 1u, 2u}) v1.u32(v);  // version 1, 2 x 1 A8, raw
@@ -212,15 +271,21 @@ TEST(TextureChain, OlderVersionsReadAsOneLevel) {
   for (std::uint32_t v : {2u, 3u, 1u, 1u, 1u}) v2.u32(v);  // version 2, 3 x 1 RGBA, runs
   v2.u32(0x80000003u);
   v2.bytes("\x01\x02\x03\x04", 4);
-  const struct { const char* what; Bytes file; Bytes pixels; } cases[] = {
-      {"version 1", v1.data(), {5, 6}},
-      {"version 2", v2.data(), {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}},
+  const struct { const char* what; Bytes file; std::vector<Bytes> levels; } cases[] = {
+      {"version 1", v1.data(), {{5, 6}}},
+      {"version 2", v2.data(), {{1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}}},
+      {"version 3, with its chain", in_version(3, HandMade()).bytes(), {{1, 2, 3, 4}, {9}}},
   };
   for (const auto& c : cases) {
     auto reader = engine::TextureReader::open(c.file.data(), c.file.size());
     ASSERT_TRUE(reader) << c.what;
-    EXPECT_EQ(reader->levels(), 1u) << c.what;
-    EXPECT_EQ(read_levels(c.file, 1), std::vector<Bytes>{c.pixels}) << c.what;
+    EXPECT_EQ(reader->levels(), c.levels.size()) << c.what;
+    EXPECT_EQ(read_levels(c.file, 1), c.levels) << c.what;
+    auto skipping = engine::TextureReader::open(c.file.data(), c.file.size());
+    while (skipping->level() + 1 < skipping->levels()) ASSERT_TRUE(skipping->skip_level()) << c.what;
+    Bytes last(c.levels.back().size());
+    ASSERT_TRUE(skipping->read_rows(last.data(), skipping->level_height())) << c.what;
+    EXPECT_EQ(last, c.levels.back()) << c.what;
     Bytes longer = c.file;
     longer.push_back(0);
     EXPECT_FALSE(engine::decode_texture(longer.data(), longer.size())) << c.what << " with a byte too many";

@@ -6,6 +6,7 @@
 #include "engine/bundles/crc32c.h"
 #include "engine/bundles/entry_name.h"
 #include "tools/bundle/entry_compression.h"
+#include "tools/bundle/texture_compression.h"
 
 namespace engine {
 namespace {
@@ -13,8 +14,22 @@ namespace {
 // One entry as it goes into the file.
 struct StoredEntry {
   Codec codec = Codec::none;
-  std::vector<std::uint8_t> frame;  // the compressed bytes, when the codec is zstd
+  std::vector<std::uint8_t> frame;  // the compressed bytes, when the codec is zstd or zstd_frames
 };
+
+// How `input` is stored compressed, when that pays; a texture file is stored level by level, and
+// then `input` takes the file as it was re-encoded for that.
+StoredEntry compressed(BundleInput& input) {
+  if (input.kind == EntryKind::texture) {
+    if (auto texture = compress_texture(input.data)) {
+      if (!saves_enough(texture->frames.size(), input.data.size())) return {};
+      input.data = std::move(texture->file);
+      return {Codec::zstd_frames, std::move(texture->frames)};
+    }
+  }
+  if (auto frame = compress_entry(input.data)) return {Codec::zstd, std::move(*frame)};
+  return {};
+}
 
 std::span<const std::uint8_t> stored_bytes(const BundleInput& input, const StoredEntry& stored) {
   return stored.codec == Codec::none ? std::span<const std::uint8_t>(input.data) : std::span<const std::uint8_t>(stored.frame);
@@ -38,12 +53,10 @@ std::optional<std::vector<std::uint8_t>> encode_bundle(std::vector<BundleInput> 
     const auto& input = inputs[i];
     if (auto problem = entry_name_problem(input.name)) return fail("entry '" + input.name + "': " + *problem);
     if (i > 0 && inputs[i - 1].name == input.name) return fail("two entries named '" + input.name + "'");
+    if (options.compress) stored[i] = compressed(inputs[i]);
     if (input.data.size() > bundle_format::max_unpacked_size)
       return fail("entry '" + input.name + "' has " + std::to_string(input.data.size()) + " bytes (at most " +
                   std::to_string(bundle_format::max_unpacked_size) + ")");
-    if (options.compress) {
-      if (auto frame = compress_entry(input.data)) stored[i] = {Codec::zstd, std::move(*frame)};
-    }
     table_size += bundle_format::entry_fixed_size(bundle_format::version) + input.name.size();
     data_size += stored_bytes(input, stored[i]).size();
   }

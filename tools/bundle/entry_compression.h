@@ -17,5 +17,9 @@ constexpr int entry_zstd_level = 19;
 constexpr std::size_t min_saving_share = 32;
 
 std::optional<std::vector<std::uint8_t>> compress_entry(std::span<const std::uint8_t> raw);
+// `raw` as one frame, whatever it saves.
+std::vector<std::uint8_t> compress_frame(std::span<const std::uint8_t> raw);
+// Whether `stored` bytes save enough beside `raw_size` to be worth unpacking.
+constexpr bool saves_enough(std::size_t stored, std::size_t raw_size) { return stored <= raw_size - raw_size / min_saving_share; }
 
 }  // namespace engine

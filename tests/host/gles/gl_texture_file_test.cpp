@@ -9,6 +9,7 @@
 #include "engine/render/mip_levels.h"
 #include "tests/host/gles/gl_fixture.h"
 #include "tools/bundle/entry_compression.h"
+#include "tools/bundle/texture_compression.h"
 
 namespace {
 using namespace engine;
@@ -29,11 +30,16 @@ TextureData flat(std::uint32_t w, std::uint32_t h, std::array<std::uint8_t, 4> r
   return t;
 }
 
-// A texture drawn from file bytes, as one from a bundle is: stored as they are, or compressed as
-// the packer compresses a bundle entry.
+// A texture drawn from file bytes, as one from a bundle is: stored as they are, compressed as the
+// packer compresses a bundle entry, or level by level as it compresses a texture file.
 TexturePtr from_file(Bytes bytes, Codec codec = Codec::none) {
-  const std::size_t unpacked_size = bytes.size();
+  std::size_t unpacked_size = bytes.size();
   if (codec == Codec::zstd) bytes = compress_entry(bytes).value();
+  if (codec == Codec::zstd_frames) {
+    auto packed = compress_texture(bytes).value();
+    unpacked_size = packed.file.size();
+    bytes = std::move(packed.frames);
+  }
   auto file = FileBytes::own(std::move(bytes));
   auto t = std::make_shared<Texture>();
   t->name = "from-file";
@@ -55,8 +61,8 @@ TEST_F(GlTest, StoredChainIsStreamedBandByBandAndItsOwnLevelsAreDrawn) {
   for (std::size_t i = 2; i < level0.pixels.size() / 2; i += 4) level0.pixels[i] = level0.pixels[i + 1] = 255;
   std::vector<TextureData> chain{level0};
   for (std::uint32_t i = 1; i < full_chain_levels(1024, 256); ++i) chain.push_back(flat(level_side(1024, i), level_side(256, i), {0, 255, 0, 255}));
-  for (const Codec codec : {Codec::none, Codec::zstd}) {
-    SCOPED_TRACE(codec == Codec::none ? "stored raw" : "stored compressed");
+  for (const Codec codec : {Codec::none, Codec::zstd, Codec::zstd_frames}) {
+    SCOPED_TRACE(codec == Codec::none ? "stored raw" : codec == Codec::zstd ? "stored compressed" : "stored level by level");
     auto texture = from_file(encode_texture(chain), codec);
 
     // About two pixels a texel, so level 0 is drawn; the middle of the picture (a band's edge) is
