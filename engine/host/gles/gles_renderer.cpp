@@ -15,6 +15,10 @@ namespace {
 // so a picture streams to the GPU without ever being held whole in memory.
 constexpr std::size_t band_bytes = 256 * 1024;
 
+// Frames in which no frame has used a texture before it leaves the GPU: some two seconds on the
+// screen, so a picture that comes and goes with a short animation is not loaded again and again.
+constexpr std::uint64_t frames_unused_before_release = 120;
+
 constexpr const char* vertex_source = R"(#version 300 es
 uniform mat4 u_view_projection;
 layout(location = 0) in vec3 a_position;
@@ -135,6 +139,7 @@ Renderer::~Renderer() {
 
 bool Renderer::prepare(const RenderFrame& frame, int width, int height) {
   release_gone_textures();
+  release_unused_textures(frame);
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -357,7 +362,7 @@ bool Renderer::make_storage(const TexturePtr& shared, const Storage& wanted) {
     resident_.erase(held);
   }
   glGenTextures(1, &texture.gpu_handle);
-  resident_.push_back({shared, texture.gpu_handle, wanted});
+  resident_.push_back({shared, texture.gpu_handle, wanted, frames_});
   glBindTexture(GL_TEXTURE_2D, texture.gpu_handle);
   const bool rgba = wanted.format == PixelFormat::rgba8;
   glTexStorage2D(GL_TEXTURE_2D, GLsizei(wanted.levels), rgba ? GL_RGBA8 : GL_R8, GLsizei(wanted.width),
@@ -399,11 +404,32 @@ void Renderer::let_finer_levels_go(const ChainStarts& before) {
     auto was = std::find_if(before.begin(), before.end(), [&](const auto& s) { return s.first == texture.get(); });
     if (was == before.end() || texture->gpu_first_level < was->second) finer.push_back(std::move(texture));
   }
-  for (const TexturePtr& texture : finer) {
-    drop_storage(*texture);
-    texture->gpu_version = 0;
-    texture->gpu_first_level = 0;
+  for (const TexturePtr& texture : finer) forget(*texture);
+}
+
+void Renderer::forget(Texture& texture) {
+  drop_storage(texture);
+  texture.gpu_version = 0;
+  texture.gpu_first_level = 0;
+}
+
+void Renderer::release_unused_textures(const RenderFrame& frame) {
+  ++frames_;
+  for (const DrawBatch& batch : frame.batches) {
+    if (!batch.texture || batch.texture->gpu_handle == 0) continue;
+    auto held = std::find_if(resident_.begin(), resident_.end(),
+                             [&](const Resident& r) { return r.name == batch.texture->gpu_handle; });
+    if (held != resident_.end()) held->last_used = frames_;
   }
+  std::vector<TexturePtr> unused;
+  for (const Resident& r : resident_) {
+    if (frames_ - r.last_used < frames_unused_before_release) continue;
+    auto texture = r.texture.lock();
+    // Only what its file gives back can go: a picture made in memory keeps its one copy, and a
+    // damaged one stays drawn white without being logged again.
+    if (texture && texture->encoded && !texture->damaged) unused.push_back(std::move(texture));
+  }
+  for (const TexturePtr& texture : unused) forget(*texture);
 }
 
 void Renderer::release_gone_textures() {

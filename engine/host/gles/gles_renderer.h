@@ -4,7 +4,9 @@
 // use and again whenever their version moves; the GL copy is freed once the texture is gone.
 // A texture file carrying its mip chain is decoded a band of rows at a time into GL's own storage,
 // from the finest level that the frames drawn so far sample on: a finer one comes when a frame
-// needs it (see finest_level.h).
+// needs it (see finest_level.h). A texture that can be read from its file again and that no frame
+// has used for a while (a closed menu's atlas, the thumbnails of the pages) leaves the GPU; it is
+// loaded again when a frame uses it.
 #include <GLES3/gl3.h>
 
 #include <cstdint>
@@ -61,6 +63,7 @@ class Renderer {
     std::weak_ptr<Texture> texture;
     GLuint name;
     Storage storage;
+    std::uint64_t last_used = 0;  // the last frame that used it (frames_)
   };
   // Sets the viewport, the clear colour and the drawing state, measures how finely the frame samples
   // each texture, and streams the frame's vertices; false when there is nothing to draw.
@@ -83,6 +86,10 @@ class Renderer {
   static void sub_image(GLint level, std::uint32_t y, std::uint32_t width, std::uint32_t rows, PixelFormat format,
                         const std::uint8_t* pixels);
   void release_gone_textures();
+  // Notes which textures the frame uses and lets go of those that no frame has used for a while.
+  void release_unused_textures(const RenderFrame& frame);
+  // The texture leaves the GPU; the next frame that draws it loads it again from its file.
+  void forget(Texture& texture);
 
   std::string error_;
   GLuint program_ = 0;
@@ -95,6 +102,7 @@ class Renderer {
   GLuint white_ = 0;
   GLint max_texture_side_ = 0;
   std::vector<Resident> resident_;
+  std::uint64_t frames_ = 0;  // frames prepared (screen frames and a picture's bands alike)
   std::vector<std::pair<const Texture*, float>> sampling_;  // this frame's, from measure_sampling
   std::vector<std::uint8_t> band_;  // scratch rows for streaming a texture file
 };
