@@ -18,6 +18,9 @@ constexpr std::size_t band_bytes = 256 * 1024;
 // Frames in which no frame has used a texture before it leaves the GPU: some two seconds on the
 // screen, so a picture that comes and goes with a short animation is not loaded again and again.
 constexpr std::uint64_t frames_unused_before_release = 120;
+// Frames in which the frames must want a level of a texture before it counts as the level they
+// settled on: half a second on the screen, longer than a menu takes to open or close.
+constexpr std::uint64_t frames_to_settle = 30;
 
 constexpr const char* vertex_source = R"(#version 300 es
 uniform mat4 u_view_projection;
@@ -219,6 +222,12 @@ std::vector<std::uint8_t> Renderer::read_pixels(int width, int height) const {
 
 void Renderer::measure_sampling(const RenderFrame& frame, int width, int height) {
   sampling_.clear();
+  // Another size of frame (a bigger window, a picture drawn at print size) wants its levels at once.
+  if (width != frame_width_ || height != frame_height_) {
+    for (Resident& r : resident_) r.wanted = r.settled = no_level;
+    frame_width_ = width;
+    frame_height_ = height;
+  }
   for (const DrawBatch& batch : frame.batches) {
     const Texture* texture = batch.texture.get();
     // A chain already whole on the GPU has no finer level to bring.
@@ -230,6 +239,23 @@ void Renderer::measure_sampling(const RenderFrame& frame, int width, int height)
     if (seen == sampling_.end()) sampling_.emplace_back(texture, area);
     else seen->second = std::min(seen->second, area);
   }
+  for (const auto& [texture, area] : sampling_) {
+    auto held = std::find_if(resident_.begin(), resident_.end(), [&](const Resident& r) { return r.name == texture->gpu_handle; });
+    if (held == resident_.end() || texture->gpu_handle == 0) continue;
+    const TextureData& d = texture->data;
+    const std::uint32_t level = finest_level_sampled(area, d.width, d.height, full_chain_levels(d.width, d.height));
+    if (level != held->wanted) {
+      held->wanted = level;
+      held->wanted_since = frames_;
+    }
+    if (frames_ - held->wanted_since >= frames_to_settle) held->settled = level;
+  }
+}
+
+bool Renderer::wanted_for_a_moment(const Texture& texture, std::uint32_t level) const {
+  auto held = std::find_if(resident_.begin(), resident_.end(), [&](const Resident& r) { return r.name == texture.gpu_handle; });
+  return held != resident_.end() && held->settled == texture.gpu_first_level && level + 1 == held->settled &&
+         held->wanted == level && frames_ - held->wanted_since < frames_to_settle;
 }
 
 float Renderer::sampling_of(const Texture* texture) const {
@@ -243,9 +269,9 @@ void Renderer::bind_texture(const TexturePtr& texture, SampleMode mode, float uv
     return;
   }
   const TextureData& d = texture->data;
-  const bool finer_needed = texture->gpu_first_level > 0 &&
-                            finest_level_sampled(uv_area_per_pixel, d.width, d.height, full_chain_levels(d.width, d.height)) <
-                                texture->gpu_first_level;
+  const std::uint32_t wanted = finest_level_sampled(uv_area_per_pixel, d.width, d.height, full_chain_levels(d.width, d.height));
+  const bool finer_needed =
+      texture->gpu_first_level > 0 && wanted < texture->gpu_first_level && !wanted_for_a_moment(*texture, wanted);
   // Once per version, also when the upload failed: a broken texture is logged once, then drawn white.
   if (texture->gpu_version != texture->version || finer_needed) {
     upload(texture, mode, uv_area_per_pixel);

@@ -6,7 +6,9 @@
 // from the finest level that the frames drawn so far sample on: a finer one comes when a frame
 // needs it (see finest_level.h). A texture that can be read from its file again and that no frame
 // has used for a while (a closed menu's atlas, the thumbnails of the pages) leaves the GPU; it is
-// loaded again when a frame uses it.
+// loaded again when a frame uses it. A picture that has stayed at one size for a while and grows
+// by one level for a moment (a closing menu swelling as it fades) is drawn from the level it has;
+// the finer one comes only if the frames go on wanting it.
 #include <GLES3/gl3.h>
 
 #include <cstdint>
@@ -64,7 +66,12 @@ class Renderer {
     GLuint name;
     Storage storage;
     std::uint64_t last_used = 0;  // the last frame that used it (frames_)
+    // The finest level of its chain that the frames want (from `wanted_since` on), and the last
+    // such level that they wanted for a while; no_level before any.
+    std::uint32_t wanted = no_level, settled = no_level;
+    std::uint64_t wanted_since = 0;
   };
+  static constexpr std::uint32_t no_level = ~0u;
   // Sets the viewport, the clear colour and the drawing state, measures how finely the frame samples
   // each texture, and streams the frame's vertices; false when there is nothing to draw.
   bool prepare(const RenderFrame& frame, int width, int height);
@@ -83,6 +90,9 @@ class Renderer {
   // For every texture that the frame samples through a chain read from its file, how finely.
   void measure_sampling(const RenderFrame& frame, int width, int height);
   float sampling_of(const Texture* texture) const;
+  // Whether the frames want `level` of the texture, one finer than the level they settled on and
+  // have on the GPU, only since a moment.
+  bool wanted_for_a_moment(const Texture& texture, std::uint32_t level) const;
   static void sub_image(GLint level, std::uint32_t y, std::uint32_t width, std::uint32_t rows, PixelFormat format,
                         const std::uint8_t* pixels);
   void release_gone_textures();
@@ -103,6 +113,7 @@ class Renderer {
   GLint max_texture_side_ = 0;
   std::vector<Resident> resident_;
   std::uint64_t frames_ = 0;  // frames prepared (screen frames and a picture's bands alike)
+  int frame_width_ = 0, frame_height_ = 0;  // the last frame's
   std::vector<std::pair<const Texture*, float>> sampling_;  // this frame's, from measure_sampling
   std::vector<std::uint8_t> band_;  // scratch rows for streaming a texture file
 };
