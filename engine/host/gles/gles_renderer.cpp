@@ -15,9 +15,10 @@ namespace {
 // so a picture streams to the GPU without ever being held whole in memory.
 constexpr std::size_t band_bytes = 256 * 1024;
 
-// Frames in which no frame has used a texture before it leaves the GPU: some two seconds on the
-// screen, so a picture that comes and goes with a short animation is not loaded again and again.
-constexpr std::uint64_t frames_unused_before_release = 120;
+// Frames in which no frame has used a texture before it leaves the GPU: half a second on the
+// screen, so a picture that blinks or is hidden for a moment is not loaded again, while a closed
+// menu's pictures are gone before the page it opened has loaded its own.
+constexpr std::uint64_t frames_unused_before_release = 30;
 // Frames in which the frames must want a level of a texture before it counts as the level they
 // settled on: half a second on the screen, longer than a menu takes to open or close.
 constexpr std::uint64_t frames_to_settle = 30;

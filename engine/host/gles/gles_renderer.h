@@ -5,7 +5,7 @@
 // A texture file carrying its mip chain is decoded a band of rows at a time into GL's own storage,
 // from the finest level that the frames drawn so far sample on: a finer one comes when a frame
 // needs it (see finest_level.h). A texture that can be read from its file again and that no frame
-// has used for a while (a closed menu's atlas, the thumbnails of the pages) leaves the GPU; it is
+// has used for a moment (a closed menu's atlas, the thumbnails of the pages) leaves the GPU; it is
 // loaded again when a frame uses it. A picture that has stayed at one size for a while and grows
 // by one level for a moment (a closing menu swelling as it fades) is drawn from the level it has;
 // the finer one comes only if the frames go on wanting it.

@@ -174,7 +174,7 @@ TEST_F(GlTest, FinerLevelsBroughtForOnePictureLeaveTheGpuAfterIt) {
   clear_placed();
 }
 
-// A picture that no frame has drawn for a while leaves the GPU when its file can give it back,
+// A picture that no frame has drawn for a moment leaves the GPU when its file can give it back,
 // and is loaded again by the next frame that draws it; one made in memory has no other copy.
 TEST_F(GlTest, PicturesNoFrameDrawsForAWhileLeaveTheGpu) {
   auto from_its_file = from_file(encode_texture(mip_chain(flat(256, 256, {0, 0, 255, 255}))));
@@ -192,7 +192,7 @@ TEST_F(GlTest, PicturesNoFrameDrawsForAWhileLeaveTheGpu) {
   // A few frames without it: a picture that comes back soon is not loaded again.
   for (int i = 0; i < 10; ++i) draw();
   EXPECT_NE(from_its_file->gpu_handle, 0u) << "gone after a few frames";
-  // Some seconds' worth of frames.
+  // A second and more of frames.
   for (int i = 0; i < 200; ++i) draw();
   EXPECT_EQ(from_its_file->gpu_handle, 0u);
   EXPECT_NE(made_here->gpu_handle, 0u) << "its only copy is on the GPU";
