@@ -241,8 +241,9 @@ void Renderer::measure_sampling(const RenderFrame& frame, int width, int height)
     else seen->second = std::min(seen->second, area);
   }
   for (const auto& [texture, area] : sampling_) {
-    auto held = std::find_if(resident_.begin(), resident_.end(), [&](const Resident& r) { return r.name == texture->gpu_handle; });
-    if (held == resident_.end() || texture->gpu_handle == 0) continue;
+    const std::uint32_t handle = texture->gpu_handle;
+    auto held = std::find_if(resident_.begin(), resident_.end(), [handle](const Resident& r) { return r.name == handle; });
+    if (held == resident_.end() || handle == 0) continue;
     const TextureData& d = texture->data;
     const std::uint32_t level = finest_level_sampled(area, d.width, d.height, full_chain_levels(d.width, d.height));
     if (level != held->wanted) {
