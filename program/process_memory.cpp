@@ -1,5 +1,8 @@
 #include "program/process_memory.h"
 
+// Any header of the C library says whether it is glibc's; without one, __GLIBC__ is not yet defined.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

@@ -9,8 +9,11 @@ namespace {
 // A sampler measures a pixel's footprint by its longer side, never shorter than the side of a
 // square of the same area: judged by the area, a level is only ever as coarse as the sampler's or
 // finer. This much of a level more towards the finer side covers the sampler's approximate
-// logarithm and the small changes of the footprint across a triangle seen in perspective.
-constexpr float level_margin = 0.25f;
+// logarithm and the small changes of the footprint across a triangle seen in perspective. No more
+// than that: the pages menu's panel is drawn at 0.67 of its texels (0.57 of a level down), which
+// the sampler reads from level 1; a wider margin kept level 0 of its atlas on the GPU as well,
+// four times the room of all its other levels.
+constexpr float level_margin = 0.05f;
 
 struct ScreenPoint {
   float x = 0, y = 0;

@@ -226,6 +226,7 @@ FontPtr Resources::font(std::string_view path) {
 
 void Resources::let_go_of_read_bytes() const {
   if (builtin_ && builtin_->file()) builtin_->file()->let_go();
+  if (later_ && later_->file()) later_->file()->let_go();
 }
 
 Resources& resources() {

@@ -44,11 +44,14 @@ std::uint32_t finest_for_quad(float w, float h, std::uint32_t tex_w, std::uint32
                                       levels);
 }
 
+// Drawn at two thirds of its size, a picture is read from level 1 by the sampler, and its level 0
+// need not be on the GPU; just below the halfway point between the two, it is kept for the
+// sampler's rounding.
 TEST(FinestLevel, FollowsTheSizeOnScreen) {
   struct Case {
     float pixels;
     std::uint32_t level;
-  } cases[] = {{1024, 0}, {512, 0}, {400, 0}, {256, 1}, {200, 1}, {128, 2}, {64, 3}, {1, 9}};
+  } cases[] = {{1024, 0}, {512, 0}, {400, 0}, {360, 0}, {345, 1}, {256, 1}, {200, 1}, {128, 2}, {64, 3}, {1, 9}};
   for (const auto& c : cases) EXPECT_EQ(finest_for_quad(c.pixels, c.pixels, 512, 512), c.level) << c.pixels << " pixels";
 }
 

@@ -15,6 +15,14 @@ namespace {
 // so a picture streams to the GPU without ever being held whole in memory.
 constexpr std::size_t band_bytes = 256 * 1024;
 
+// Frames in which no frame has used a texture before it leaves the GPU: half a second on the
+// screen, so a picture that blinks or is hidden for a moment is not loaded again, while a closed
+// menu's pictures are gone before the page it opened has loaded its own.
+constexpr std::uint64_t frames_unused_before_release = 30;
+// Frames in which the frames must want a level of a texture before it counts as the level they
+// settled on: half a second on the screen, longer than a menu takes to open or close.
+constexpr std::uint64_t frames_to_settle = 30;
+
 constexpr const char* vertex_source = R"(#version 300 es
 uniform mat4 u_view_projection;
 layout(location = 0) in vec3 a_position;
@@ -135,6 +143,7 @@ Renderer::~Renderer() {
 
 bool Renderer::prepare(const RenderFrame& frame, int width, int height) {
   release_gone_textures();
+  release_unused_textures(frame);
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -214,6 +223,12 @@ std::vector<std::uint8_t> Renderer::read_pixels(int width, int height) const {
 
 void Renderer::measure_sampling(const RenderFrame& frame, int width, int height) {
   sampling_.clear();
+  // Another size of frame (a bigger window, a picture drawn at print size) wants its levels at once.
+  if (width != frame_width_ || height != frame_height_) {
+    for (Resident& r : resident_) r.wanted = r.settled = no_level;
+    frame_width_ = width;
+    frame_height_ = height;
+  }
   for (const DrawBatch& batch : frame.batches) {
     const Texture* texture = batch.texture.get();
     // A chain already whole on the GPU has no finer level to bring.
@@ -225,6 +240,24 @@ void Renderer::measure_sampling(const RenderFrame& frame, int width, int height)
     if (seen == sampling_.end()) sampling_.emplace_back(texture, area);
     else seen->second = std::min(seen->second, area);
   }
+  for (const auto& [texture, area] : sampling_) {
+    const std::uint32_t handle = texture->gpu_handle;
+    auto held = std::find_if(resident_.begin(), resident_.end(), [handle](const Resident& r) { return r.name == handle; });
+    if (held == resident_.end() || handle == 0) continue;
+    const TextureData& d = texture->data;
+    const std::uint32_t level = finest_level_sampled(area, d.width, d.height, full_chain_levels(d.width, d.height));
+    if (level != held->wanted) {
+      held->wanted = level;
+      held->wanted_since = frames_;
+    }
+    if (frames_ - held->wanted_since >= frames_to_settle) held->settled = level;
+  }
+}
+
+bool Renderer::wanted_for_a_moment(const Texture& texture, std::uint32_t level) const {
+  auto held = std::find_if(resident_.begin(), resident_.end(), [&](const Resident& r) { return r.name == texture.gpu_handle; });
+  return held != resident_.end() && held->settled == texture.gpu_first_level && level + 1 == held->settled &&
+         held->wanted == level && frames_ - held->wanted_since < frames_to_settle;
 }
 
 float Renderer::sampling_of(const Texture* texture) const {
@@ -238,9 +271,9 @@ void Renderer::bind_texture(const TexturePtr& texture, SampleMode mode, float uv
     return;
   }
   const TextureData& d = texture->data;
-  const bool finer_needed = texture->gpu_first_level > 0 &&
-                            finest_level_sampled(uv_area_per_pixel, d.width, d.height, full_chain_levels(d.width, d.height)) <
-                                texture->gpu_first_level;
+  const std::uint32_t wanted = finest_level_sampled(uv_area_per_pixel, d.width, d.height, full_chain_levels(d.width, d.height));
+  const bool finer_needed =
+      texture->gpu_first_level > 0 && wanted < texture->gpu_first_level && !wanted_for_a_moment(*texture, wanted);
   // Once per version, also when the upload failed: a broken texture is logged once, then drawn white.
   if (texture->gpu_version != texture->version || finer_needed) {
     upload(texture, mode, uv_area_per_pixel);
@@ -357,7 +390,7 @@ bool Renderer::make_storage(const TexturePtr& shared, const Storage& wanted) {
     resident_.erase(held);
   }
   glGenTextures(1, &texture.gpu_handle);
-  resident_.push_back({shared, texture.gpu_handle, wanted});
+  resident_.push_back({shared, texture.gpu_handle, wanted, frames_});
   glBindTexture(GL_TEXTURE_2D, texture.gpu_handle);
   const bool rgba = wanted.format == PixelFormat::rgba8;
   glTexStorage2D(GL_TEXTURE_2D, GLsizei(wanted.levels), rgba ? GL_RGBA8 : GL_R8, GLsizei(wanted.width),
@@ -399,11 +432,32 @@ void Renderer::let_finer_levels_go(const ChainStarts& before) {
     auto was = std::find_if(before.begin(), before.end(), [&](const auto& s) { return s.first == texture.get(); });
     if (was == before.end() || texture->gpu_first_level < was->second) finer.push_back(std::move(texture));
   }
-  for (const TexturePtr& texture : finer) {
-    drop_storage(*texture);
-    texture->gpu_version = 0;
-    texture->gpu_first_level = 0;
+  for (const TexturePtr& texture : finer) forget(*texture);
+}
+
+void Renderer::forget(Texture& texture) {
+  drop_storage(texture);
+  texture.gpu_version = 0;
+  texture.gpu_first_level = 0;
+}
+
+void Renderer::release_unused_textures(const RenderFrame& frame) {
+  ++frames_;
+  for (const DrawBatch& batch : frame.batches) {
+    if (!batch.texture || batch.texture->gpu_handle == 0) continue;
+    auto held = std::find_if(resident_.begin(), resident_.end(),
+                             [&](const Resident& r) { return r.name == batch.texture->gpu_handle; });
+    if (held != resident_.end()) held->last_used = frames_;
   }
+  std::vector<TexturePtr> unused;
+  for (const Resident& r : resident_) {
+    if (frames_ - r.last_used < frames_unused_before_release) continue;
+    auto texture = r.texture.lock();
+    // Only what its file gives back can go: a picture made in memory keeps its one copy, and a
+    // damaged one stays drawn white without being logged again.
+    if (texture && texture->encoded && !texture->damaged) unused.push_back(std::move(texture));
+  }
+  for (const TexturePtr& texture : unused) forget(*texture);
 }
 
 void Renderer::release_gone_textures() {

@@ -4,7 +4,11 @@
 // use and again whenever their version moves; the GL copy is freed once the texture is gone.
 // A texture file carrying its mip chain is decoded a band of rows at a time into GL's own storage,
 // from the finest level that the frames drawn so far sample on: a finer one comes when a frame
-// needs it (see finest_level.h).
+// needs it (see finest_level.h). A texture that can be read from its file again and that no frame
+// has used for a moment (a closed menu's atlas, the thumbnails of the pages) leaves the GPU; it is
+// loaded again when a frame uses it. A picture that has stayed at one size for a while and grows
+// by one level for a moment (a closing menu swelling as it fades) is drawn from the level it has;
+// the finer one comes only if the frames go on wanting it.
 #include <GLES3/gl3.h>
 
 #include <cstdint>
@@ -61,7 +65,13 @@ class Renderer {
     std::weak_ptr<Texture> texture;
     GLuint name;
     Storage storage;
+    std::uint64_t last_used = 0;  // the last frame that used it (frames_)
+    // The finest level of its chain that the frames want (from `wanted_since` on), and the last
+    // such level that they wanted for a while; no_level before any.
+    std::uint32_t wanted = no_level, settled = no_level;
+    std::uint64_t wanted_since = 0;
   };
+  static constexpr std::uint32_t no_level = ~0u;
   // Sets the viewport, the clear colour and the drawing state, measures how finely the frame samples
   // each texture, and streams the frame's vertices; false when there is nothing to draw.
   bool prepare(const RenderFrame& frame, int width, int height);
@@ -80,9 +90,16 @@ class Renderer {
   // For every texture that the frame samples through a chain read from its file, how finely.
   void measure_sampling(const RenderFrame& frame, int width, int height);
   float sampling_of(const Texture* texture) const;
+  // Whether the frames want `level` of the texture, one finer than the level they settled on and
+  // have on the GPU, only since a moment.
+  bool wanted_for_a_moment(const Texture& texture, std::uint32_t level) const;
   static void sub_image(GLint level, std::uint32_t y, std::uint32_t width, std::uint32_t rows, PixelFormat format,
                         const std::uint8_t* pixels);
   void release_gone_textures();
+  // Notes which textures the frame uses and lets go of those that no frame has used for a while.
+  void release_unused_textures(const RenderFrame& frame);
+  // The texture leaves the GPU; the next frame that draws it loads it again from its file.
+  void forget(Texture& texture);
 
   std::string error_;
   GLuint program_ = 0;
@@ -95,6 +112,8 @@ class Renderer {
   GLuint white_ = 0;
   GLint max_texture_side_ = 0;
   std::vector<Resident> resident_;
+  std::uint64_t frames_ = 0;  // frames prepared (screen frames and a picture's bands alike)
+  int frame_width_ = 0, frame_height_ = 0;  // the last frame's
   std::vector<std::pair<const Texture*, float>> sampling_;  // this frame's, from measure_sampling
   std::vector<std::uint8_t> band_;  // scratch rows for streaming a texture file
 };

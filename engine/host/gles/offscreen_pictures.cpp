@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "engine/host/gles/colour_target.h"
 #include "engine/host/gles/png_file.h"
@@ -74,7 +75,8 @@ PngWork OffscreenPictures::draw_png(const Scene& scene, const PictureRequest& re
       return {};
     }
   }
-  return [picture] { return picture->encode(); };
+  // The rows go as soon as they are encoded, not when whoever ran the work lets go of it.
+  return [picture]() mutable { return std::exchange(picture, nullptr)->encode(); };
 }
 
 }  // namespace engine::gles

@@ -180,6 +180,37 @@ TEST_F(GlTest, FinerLevelsBroughtForOnePictureLeaveTheGpuAfterIt) {
   clear_placed();
 }
 
+// A picture that no frame has drawn for a moment leaves the GPU when its file can give it back,
+// and is loaded again by the next frame that draws it; one made in memory has no other copy.
+TEST_F(GlTest, PicturesNoFrameDrawsForAWhileLeaveTheGpu) {
+  auto from_its_file = from_file(encode_texture(mip_chain(flat(256, 256, {0, 0, 255, 255}))));
+  auto made_here = render_test::texture_rgba(1, 1, {255, 0, 0, 255});
+  auto every_frame = from_file(encode_texture(mip_chain(flat(256, 256, {0, 255, 0, 255}))));
+  add(plane(cover_w, cover_h, cover_z), material({1, 1, 1, 1}, every_frame));
+  add(plane(tiny_w, tiny_h, cover_z - 1), material({1, 1, 1, 1}, from_its_file));
+  add(plane(tiny_w, tiny_h, cover_z - 2), material({1, 1, 1, 1}, made_here));
+  draw();
+  ASSERT_NE(from_its_file->gpu_handle, 0u);
+  const std::uint32_t drawn_handle = every_frame->gpu_handle;
+
+  clear_placed();
+  add(plane(cover_w, cover_h, cover_z), material({1, 1, 1, 1}, every_frame));
+  // A few frames without it: a picture that comes back soon is not loaded again.
+  for (int i = 0; i < 10; ++i) draw();
+  EXPECT_NE(from_its_file->gpu_handle, 0u) << "gone after a few frames";
+  // A second and more of frames.
+  for (int i = 0; i < 200; ++i) draw();
+  EXPECT_EQ(from_its_file->gpu_handle, 0u);
+  EXPECT_NE(made_here->gpu_handle, 0u) << "its only copy is on the GPU";
+  EXPECT_EQ(every_frame->gpu_handle, drawn_handle) << "what every frame draws stays";
+
+  add(plane(cover_w, cover_h, cover_z - 1), material({1, 1, 1, 1}, from_its_file));
+  draw();
+  EXPECT_TRUE(near(pixel(cx, cy), {0, 0, 255, 255})) << "loaded again from its file";
+  EXPECT_FALSE(from_its_file->damaged);
+  clear_placed();
+}
+
 TEST_F(GlTest, PixelsOfANewSizeGetNewStorage) {
   auto texture = render_test::texture_rgba(1, 1, {255, 0, 0, 255});
   texture->keep_pixels = true;
