@@ -189,4 +189,31 @@ TEST_F(FrameDamageTest, TooManyChangesAtOnceAreTheWholeScreen) {
   EXPECT_TRUE(damage.whole_screen());
 }
 
+// The bounds of the items a frame keeps from the one before are taken from it: whatever was
+// removed or added around them, each item's bounds are those it has when measured afresh.
+TEST_F(FrameDamageTest, EveryItemHasItsOwnBoundsWhateverChangedAroundIt) {
+  const Placed a{square, red, {-30, 0, 0}}, b{square, blue, {0, 10, 0}}, c{square, red, {30, -10, 0}},
+      d{square, blue, {10, 20, 0}}, moved_b{square, blue, {5, 10, 0}};
+  const struct {
+    const char* what;
+    std::vector<Placed> before, after;
+  } cases[] = {
+      {"first removed", {a, b, c}, {b, c}},
+      {"one put in front", {b, c}, {d, b, c}},
+      {"middle one removed, one added at the end", {a, b, c}, {a, c, d}},
+      {"one moved between two still ones", {a, b, c}, {a, moved_b, c}},
+      {"all replaced", {a, b}, {c, d}},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.what);
+    damage.forget();
+    update(t.before);
+    update(t.after);
+    ASSERT_FALSE(damage.whole_screen());
+    FrameDamage afresh;
+    afresh.update(frames.back(), width, height);
+    EXPECT_EQ(damage.item_bounds(), afresh.item_bounds());
+  }
+}
+
 }  // namespace
