@@ -66,6 +66,8 @@ void main() {
 )",
 };
 
+static_assert(fragment_bodies.size() == std::size_t(Shading::distance_field) + 1, "a fragment shader for each way");
+
 GLuint program_with(GLuint vertex, const char* fragment_body, std::string& error) {
   const char* const parts[] = {fragment_head, fragment_body};
   const GLuint fragment = compile_shader(GL_FRAGMENT_SHADER, parts, error);
