@@ -33,9 +33,12 @@ out vec4 o_color;
 
 // In the order of Shading.
 constexpr std::array<const char*, 4> fragment_bodies{
+    // The flat colour reads v_uv too (times one, whatever it holds), so that it takes the same
+    // inputs as every other program: a software renderer compiles triangle set-up code for each set
+    // of inputs anew at every start, and this spares the first page one such compile.
     R"(
 void main() {
-  o_color = v_color;
+  o_color = v_color * step(-1e30, v_uv.x + v_uv.y);
 }
 )",
     R"(
