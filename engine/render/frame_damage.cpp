@@ -70,14 +70,25 @@ ScreenRect bounds_of(const RenderFrame& frame, const DrawnItem& item, int width,
 
 void FrameDamage::measure(const RenderFrame& frame) {
   signatures_.clear();
-  bounds_.clear();
-  for (const DrawnItem& item : frame.items) {
-    signatures_.push_back(signature_of(frame, item));
-    bounds_.push_back(bounds_of(frame, item, width_, height_));
-  }
+  for (const DrawnItem& item : frame.items) signatures_.push_back(signature_of(frame, item));
   textures_.clear();
   for (const DrawBatch& batch : frame.batches)
     if (batch.texture) textures_.push_back(batch.texture);
+}
+
+void FrameDamage::bound(const RenderFrame& frame, bool reuse_kept) {
+  bounds_.resize(frame.items.size());
+  // The kept items of both frames pair up in order, and a kept item has the same vertices, seen
+  // the same way, as its pair: the same bounds.
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < frame.items.size(); ++i) {
+    if (reuse_kept && kept_[i]) {
+      while (!last_kept_[last]) ++last;
+      bounds_[i] = last_bounds_[last++];
+    } else {
+      bounds_[i] = bounds_of(frame, frame.items[i], width_, height_);
+    }
+  }
 }
 
 const std::vector<ScreenRect>& FrameDamage::update(const RenderFrame& frame, int width, int height) {
@@ -98,6 +109,7 @@ const std::vector<ScreenRect>& FrameDamage::update(const RenderFrame& frame, int
 
   damage_.clear();
   whole_ = !same_view || !common_subsequence(last_signatures_, signatures_, most_changed_items, last_kept_, kept_);
+  bound(frame, !whole_);
   if (whole_) {
     damage_.push_back(ScreenRect::screen(width, height));
     return damage_;

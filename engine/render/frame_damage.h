@@ -35,7 +35,11 @@ class FrameDamage {
   void forget() { known_ = false; }
 
  private:
+  // Each item's signature, and the textures held.
   void measure(const RenderFrame& frame);
+  // Each item's screen bounds: measured, or for a kept item (`reuse_kept`, once the frames are
+  // lined up) its pair's in the frame before.
+  void bound(const RenderFrame& frame, bool reuse_kept);
 
   bool known_ = false;
   bool whole_ = true;

@@ -22,8 +22,10 @@ struct ScreenRect {
   bool operator==(const ScreenRect&) const = default;
 };
 
-// Joins rectangles until none overlaps another and there are at most `most` of them, each time
-// joining the pair whose joined rectangle adds the least area. Empty ones are dropped.
+// Joins rectangles until there are at most `most` of them and joining any two more would draw more
+// pixels, each time joining the pair whose joined rectangle adds the least area (where two overlap,
+// their overlap counts twice: each rectangle is redrawn whole, so the overlap is drawn twice, the
+// same both times). Empty ones are dropped.
 void merge_rects(std::vector<ScreenRect>& rects, std::size_t most);
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/sequence_diff.h"
 #include "tests/render/scene_fixture.h"
@@ -55,10 +57,27 @@ TEST(CommonSubsequenceLimit, GivesUpBeyondTheEditsAllowed) {
   EXPECT_FALSE(common_subsequence({}, b, 5, a_kept, b_kept));
 }
 
-TEST(MergeRects, JoinsOverlapsAndKeepsFarApartOnesApart) {
-  std::vector<ScreenRect> rects{{0, 0, 10, 10}, {5, 5, 15, 15}, {100, 100, 110, 110}, {3, 3, 3, 9}};
-  merge_rects(rects, 4);
-  EXPECT_EQ(rects, (std::vector<ScreenRect>{{0, 0, 15, 15}, {100, 100, 110, 110}}));
+// Each rectangle is redrawn whole, so two are joined only when one draw of the rectangle around
+// both draws no more pixels than the two (an overlap drawn twice).
+TEST(MergeRects, JoinsOnlyWhatSavesDrawingWhileThereAreFewEnough) {
+  const struct {
+    const char* what;
+    std::vector<ScreenRect> given, merged;
+  } cases[] = {
+      {"far apart", {{0, 0, 10, 10}, {100, 100, 110, 110}}, {{0, 0, 10, 10}, {100, 100, 110, 110}}},
+      {"side by side", {{0, 0, 10, 10}, {10, 0, 20, 10}}, {{0, 0, 20, 10}}},
+      {"one inside the other", {{0, 0, 50, 50}, {10, 10, 20, 20}}, {{0, 0, 50, 50}}},
+      {"overlapping by half their height", {{0, 0, 10, 10}, {0, 5, 10, 15}}, {{0, 0, 10, 15}}},
+      // A small one poking out of a large one's corner: joined, they would draw a large empty corner.
+      {"overlapping at a corner", {{0, 0, 100, 100}, {90, 90, 120, 120}}, {{0, 0, 100, 100}, {90, 90, 120, 120}}},
+      {"an empty one", {{0, 0, 10, 10}, {3, 3, 3, 9}}, {{0, 0, 10, 10}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<ScreenRect> rects = c.given;
+    merge_rects(rects, 4);
+    EXPECT_EQ(rects, c.merged);
+  }
 }
 
 TEST(MergeRects, JoinsTheCheapestPairsDownToTheMost) {
@@ -69,13 +88,23 @@ TEST(MergeRects, JoinsTheCheapestPairsDownToTheMost) {
   EXPECT_EQ(rects, (std::vector<ScreenRect>{{0, 0, 210, 210}}));
 }
 
-TEST(MergeRects, NoneOverlapsAnotherAfterwards) {
-  std::vector<ScreenRect> rects;
-  for (int i = 0; i < 40; ++i) rects.push_back({i * 7 % 90, i * 13 % 70, i * 7 % 90 + 12, i * 13 % 70 + 9});
-  merge_rects(rects, 4);
-  ASSERT_LE(rects.size(), 4u);
-  for (std::size_t i = 0; i < rects.size(); ++i)
-    for (std::size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(rects[i].meets(rects[j]));
+TEST(MergeRects, EveryGivenPixelStaysCoveredByAtMostTheMost) {
+  std::vector<ScreenRect> given;
+  for (int i = 0; i < 40; ++i) given.push_back({i * 7 % 90, i * 13 % 70, i * 7 % 90 + 12, i * 13 % 70 + 9});
+  for (std::size_t most : {1u, 4u, 8u}) {
+    SCOPED_TRACE(most);
+    std::vector<ScreenRect> rects = given;
+    merge_rects(rects, most);
+    ASSERT_LE(rects.size(), most);
+    for (const ScreenRect& g : given)
+      for (int y = g.y0; y < g.y1; ++y)
+        for (int x = g.x0; x < g.x1; ++x) {
+          const bool covered = std::any_of(rects.begin(), rects.end(), [&](const ScreenRect& r) {
+            return r.x0 <= x && x < r.x1 && r.y0 <= y && y < r.y1;
+          });
+          ASSERT_TRUE(covered) << "pixel " << x << ", " << y;
+        }
+  }
 }
 
 // Frames of a few planes seen from the game's camera, on a screen of 160 x 90 pixels.
@@ -187,6 +216,33 @@ TEST_F(FrameDamageTest, TooManyChangesAtOnceAreTheWholeScreen) {
   for (Placed& p : scene) p.at.y += 1;
   update(scene);
   EXPECT_TRUE(damage.whole_screen());
+}
+
+// The bounds of the items a frame keeps from the one before are taken from it: whatever was
+// removed or added around them, each item's bounds are those it has when measured afresh.
+TEST_F(FrameDamageTest, EveryItemHasItsOwnBoundsWhateverChangedAroundIt) {
+  const Placed a{square, red, {-30, 0, 0}}, b{square, blue, {0, 10, 0}}, c{square, red, {30, -10, 0}},
+      d{square, blue, {10, 20, 0}}, moved_b{square, blue, {5, 10, 0}};
+  const struct {
+    const char* what;
+    std::vector<Placed> before, after;
+  } cases[] = {
+      {"first removed", {a, b, c}, {b, c}},
+      {"one put in front", {b, c}, {d, b, c}},
+      {"middle one removed, one added at the end", {a, b, c}, {a, c, d}},
+      {"one moved between two still ones", {a, b, c}, {a, moved_b, c}},
+      {"all replaced", {a, b}, {c, d}},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.what);
+    damage.forget();
+    update(t.before);
+    update(t.after);
+    ASSERT_FALSE(damage.whole_screen());
+    FrameDamage afresh;
+    afresh.update(frames.back(), width, height);
+    EXPECT_EQ(damage.item_bounds(), afresh.item_bounds());
+  }
 }
 
 }  // namespace

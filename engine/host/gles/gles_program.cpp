@@ -15,9 +15,11 @@ std::string info_log(GLuint object, bool is_program) {
   return text.data();
 }
 
-GLuint compile(GLenum kind, const char* source, std::string& error) {
+}  // namespace
+
+GLuint compile_shader(GLenum kind, std::span<const char* const> source_parts, std::string& error) {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, GLsizei(source_parts.size()), source_parts.data(), nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -29,22 +31,13 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
   return shader;
 }
 
-}  // namespace
-
-GLuint build_program(const char* vertex_source, const char* fragment_source, std::string& error) {
-  const GLuint vs = compile(GL_VERTEX_SHADER, vertex_source, error);
-  if (!vs) return 0;
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment_source, error);
-  if (!fs) {
-    glDeleteShader(vs);
-    return 0;
-  }
+GLuint link_program(GLuint vertex_shader, GLuint fragment_shader, std::string& error) {
   const GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
+  glAttachShader(program, vertex_shader);
+  glAttachShader(program, fragment_shader);
   glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
+  glDetachShader(program, vertex_shader);
+  glDetachShader(program, fragment_shader);
   GLint ok = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (!ok) {

@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "engine/core/log.h"
-#include "engine/host/gles/gles_program.h"
 #include "engine/render/finest_level.h"
 #include "engine/render/mip_levels.h"
 
@@ -22,50 +21,6 @@ constexpr std::uint64_t frames_unused_before_release = 30;
 // Frames in which the frames must want a level of a texture before it counts as the level they
 // settled on: half a second on the screen, longer than a menu takes to open or close.
 constexpr std::uint64_t frames_to_settle = 30;
-
-constexpr const char* vertex_source = R"(#version 300 es
-uniform mat4 u_view_projection;
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec2 a_uv;
-layout(location = 2) in vec4 a_color;
-out vec2 v_uv;
-out vec4 v_color;
-void main() {
-  v_uv = a_uv;
-  v_color = a_color;
-  gl_Position = u_view_projection * vec4(a_position, 1.0);
-}
-)";
-
-// u_mode follows SampleMode: 0 colour texture, 1 coverage, 2 signed distance (0.5 on the edge).
-constexpr const char* fragment_source = R"(#version 300 es
-precision highp float;
-uniform sampler2D u_texture;
-uniform int u_mode;
-in vec2 v_uv;
-in vec4 v_color;
-out vec4 o_color;
-void main() {
-  vec4 t = texture(u_texture, v_uv);
-  if (u_mode == 0) {
-    o_color = t * v_color;
-  } else if (u_mode == 1) {
-    o_color = vec4(v_color.rgb, v_color.a * t.r);
-  } else {
-    // Four samples across the pixel's footprint, each edge one pixel wide: a stroke thinner than
-    // a pixel of a small label still covers the pixels it crosses instead of falling between two
-    // samples of a single lookup.
-    vec2 dx = dFdx(v_uv) * 0.25, dy = dFdy(v_uv) * 0.25;
-    float edge = max(fwidth(t.r) * 0.5, 1e-4);
-    float coverage = 0.0;
-    coverage += smoothstep(0.5 - edge, 0.5 + edge, texture(u_texture, v_uv - dx - dy).r);
-    coverage += smoothstep(0.5 - edge, 0.5 + edge, texture(u_texture, v_uv + dx - dy).r);
-    coverage += smoothstep(0.5 - edge, 0.5 + edge, texture(u_texture, v_uv - dx + dy).r);
-    coverage += smoothstep(0.5 - edge, 0.5 + edge, texture(u_texture, v_uv + dx + dy).r);
-    o_color = vec4(v_color.rgb, v_color.a * coverage * 0.25);
-  }
-}
-)";
 
 // A texture file whose chain the renderer can start at any level: everything sampled through a
 // chain (not distance fields) and not decoded whole for reading back.
@@ -87,15 +42,10 @@ void set_sampling(bool mipmaps) {
 }  // namespace
 
 Renderer::Renderer() {
-  program_ = build_program(vertex_source, fragment_source, error_);
-  if (!program_) {
+  if (!programs_.build(error_)) {
     log_line("renderer: the shaders did not build: " + error_);
     return;
   }
-  view_projection_location_ = glGetUniformLocation(program_, "u_view_projection");
-  mode_location_ = glGetUniformLocation(program_, "u_mode");
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_texture_side_);
 
   glGenVertexArrays(1, &vertex_array_);
@@ -112,17 +62,6 @@ Renderer::Renderer() {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(RenderVertex, r)));
   glBindVertexArray(0);
-
-  // What untextured things and broken textures draw with. Sampled like every colour texture,
-  // through a chain, so it needs no shader variant of its own (see mip_levels.h): 2 x 2, because a
-  // 1 x 1 picture has no second level and would be a state of its own.
-  const std::vector<std::uint8_t> white(2 * 2 * 4, 255);
-  glGenTextures(1, &white_);
-  glBindTexture(GL_TEXTURE_2D, white_);
-  glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, 2, 2);
-  sub_image(0, 0, 2, 2, PixelFormat::rgba8, white.data());
-  sub_image(1, 0, 1, 1, PixelFormat::rgba8, white.data());
-  set_sampling(true);
 }
 
 Renderer::~Renderer() {
@@ -134,11 +73,9 @@ Renderer::~Renderer() {
     }
     glDeleteTextures(1, &r.name);
   }
-  if (white_) glDeleteTextures(1, &white_);
   if (index_buffer_) glDeleteBuffers(1, &index_buffer_);
   if (vertex_buffer_) glDeleteBuffers(1, &vertex_buffer_);
   if (vertex_array_) glDeleteVertexArrays(1, &vertex_array_);
-  if (program_) glDeleteProgram(program_);
 }
 
 bool Renderer::prepare(const RenderFrame& frame, int width, int height) {
@@ -153,8 +90,7 @@ bool Renderer::prepare(const RenderFrame& frame, int width, int height) {
   glEnable(GL_BLEND);
   // Straight alpha; the framebuffer's own alpha stays opaque for screenshots.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
-  glUniformMatrix4fv(view_projection_location_, 1, GL_FALSE, frame.view_projection.m);
+  programs_.forget_current();
   glBindVertexArray(vertex_array_);
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertices.size() * sizeof(RenderVertex)), frame.vertices.data(),
@@ -163,17 +99,15 @@ bool Renderer::prepare(const RenderFrame& frame, int width, int height) {
                frame.indices.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   measure_sampling(frame, width, height);
-  mode_ = -1;
   return true;
 }
 
-void Renderer::draw_indices(const DrawBatch& batch, std::uint32_t first_index, std::uint32_t count) {
+void Renderer::draw_indices(const RenderFrame& frame, const DrawBatch& batch, std::uint32_t first_index,
+                            std::uint32_t count) {
   if (count == 0) return;
-  bind_texture(batch.texture, batch.mode, sampling_of(batch.texture.get()));
-  if (int(batch.mode) != mode_) {
-    mode_ = int(batch.mode);
-    glUniform1i(mode_location_, mode_);
-  }
+  const bool textured = bind_texture(batch.texture, batch.mode, sampling_of(batch.texture.get()));
+  // Only a change of shading between batches changes the program.
+  programs_.use(shading_for(batch.mode, textured), frame.view_projection);
   glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(std::uintptr_t(first_index) * sizeof(std::uint32_t)));
 }
@@ -182,7 +116,7 @@ void Renderer::draw(const RenderFrame& frame, int width, int height) {
   const bool drawing = prepare(frame, width, height);
   glClear(GL_COLOR_BUFFER_BIT);
   if (!drawing) return;
-  for (const DrawBatch& batch : frame.batches) draw_indices(batch, batch.first_index, batch.index_count);
+  for (const DrawBatch& batch : frame.batches) draw_indices(frame, batch, batch.first_index, batch.index_count);
   glBindVertexArray(0);
 }
 
@@ -207,7 +141,7 @@ void Renderer::draw_regions(const RenderFrame& frame, int width, int height, std
         first = std::min(first, frame.items[i].first_index);
         end = std::max(end, frame.items[i].first_index + frame.items[i].index_count);
       }
-      if (first < end) draw_indices(batch, first, end - first);
+      if (first < end) draw_indices(frame, batch, first, end - first);
     }
   }
   glDisable(GL_SCISSOR_TEST);
@@ -265,11 +199,8 @@ float Renderer::sampling_of(const Texture* texture) const {
   return seen == sampling_.end() ? 0.0f : seen->second;
 }
 
-void Renderer::bind_texture(const TexturePtr& texture, SampleMode mode, float uv_area_per_pixel) {
-  if (!texture) {
-    glBindTexture(GL_TEXTURE_2D, white_);
-    return;
-  }
+bool Renderer::bind_texture(const TexturePtr& texture, SampleMode mode, float uv_area_per_pixel) {
+  if (!texture) return false;
   const TextureData& d = texture->data;
   const std::uint32_t wanted = finest_level_sampled(uv_area_per_pixel, d.width, d.height, full_chain_levels(d.width, d.height));
   const bool finer_needed =
@@ -280,7 +211,9 @@ void Renderer::bind_texture(const TexturePtr& texture, SampleMode mode, float uv
     // The picture is on the GPU now: its file's bytes need not stay in memory as well.
     if (texture->encoded && texture->encoded->file) texture->encoded->file->let_go();
   }
-  glBindTexture(GL_TEXTURE_2D, texture->gpu_handle ? texture->gpu_handle : white_);
+  if (!texture->gpu_handle) return false;
+  glBindTexture(GL_TEXTURE_2D, texture->gpu_handle);
+  return true;
 }
 
 void Renderer::upload(const TexturePtr& shared, SampleMode mode, float uv_area_per_pixel) {

@@ -1,6 +1,6 @@
 #pragma once
-// Draws a RenderFrame with GL ES 3.0 (nothing WebGL 2 lacks): one program, one streamed vertex and
-// index buffer, alpha blending in drawing order, no depth buffer. Textures are uploaded on first
+// Draws a RenderFrame with GL ES 3.0 (nothing WebGL 2 lacks): a program for each way of shading
+// (shading_programs.h), one streamed vertex and index buffer, alpha blending in drawing order, no depth buffer. Textures are uploaded on first
 // use and again whenever their version moves; the GL copy is freed once the texture is gone.
 // A texture file carrying its mip chain is decoded a band of rows at a time into GL's own storage,
 // from the finest level that the frames drawn so far sample on: a finer one comes when a frame
@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/host/gles/shading_programs.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/screen_rect.h"
 #include "engine/render/texture.h"
@@ -32,7 +33,7 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  bool ok() const { return program_ != 0; }
+  bool ok() const { return programs_.built(); }
   const std::string& error() const { return error_; }
 
   // Clears the framebuffer to the frame's clear colour and draws its batches.
@@ -75,9 +76,10 @@ class Renderer {
   // Sets the viewport, the clear colour and the drawing state, measures how finely the frame samples
   // each texture, and streams the frame's vertices; false when there is nothing to draw.
   bool prepare(const RenderFrame& frame, int width, int height);
-  void draw_indices(const DrawBatch& batch, std::uint32_t first_index, std::uint32_t count);
-  // `uv_area_per_pixel`: how finely the frame samples the texture (finest_level.h).
-  void bind_texture(const TexturePtr& texture, SampleMode mode, float uv_area_per_pixel);
+  void draw_indices(const RenderFrame& frame, const DrawBatch& batch, std::uint32_t first_index, std::uint32_t count);
+  // `uv_area_per_pixel`: how finely the frame samples the texture (finest_level.h). False when
+  // there is no texture to bind (none, or a broken one): the batch is drawn as if it were white.
+  bool bind_texture(const TexturePtr& texture, SampleMode mode, float uv_area_per_pixel);
   void upload(const TexturePtr& texture, SampleMode mode, float uv_area_per_pixel);
   // A texture file, level by level from `first_level` on and band by band, straight into GL storage.
   void upload_file(const TexturePtr& texture, TextureReader& reader, bool mipmaps, std::uint32_t first_level);
@@ -102,14 +104,10 @@ class Renderer {
   void forget(Texture& texture);
 
   std::string error_;
-  GLuint program_ = 0;
-  GLint view_projection_location_ = -1;
-  GLint mode_location_ = -1;
-  int mode_ = -1;  // the sampling mode the program is set to in this frame
+  ShadingPrograms programs_;
   GLuint vertex_array_ = 0;
   GLuint vertex_buffer_ = 0;
   GLuint index_buffer_ = 0;
-  GLuint white_ = 0;
   GLint max_texture_side_ = 0;
   std::vector<Resident> resident_;
   std::uint64_t frames_ = 0;  // frames prepared (screen frames and a picture's bands alike)
