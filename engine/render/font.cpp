@@ -311,7 +311,7 @@ Font::Glyph Font::bake(char32_t c) {
     baked.width = w;
     baked.height = h;
     baked_.push_back(baked);
-  } else if (!full_logged_) {
+  } else if (!atlas_->damaged && !full_logged_) {  // a damaged atlas file was logged as such
     full_logged_ = true;
     log_line("font \"" + name_ + "\": glyph atlas is full; further new characters are not shown");
   }

@@ -147,11 +147,16 @@ TEST(PrebakedFont, AtlasLeftToItsFileIsReadBackToBakeAGlyphInto) {
     atlas.data.pixels.clear();  // uploaded
 
     set_log_quiet(true);
+    clear_log();
     const Font::Glyph& q = font->glyph(U'Q');
     set_log_quiet(false);
     EXPECT_EQ(q.visible, readable);
     EXPECT_EQ(atlas.damaged, !readable);
-    if (!readable) continue;
+    if (!readable) {
+      ASSERT_EQ(log_lines().size(), 1u);
+      EXPECT_NE(log_lines()[0].find("is damaged"), std::string::npos) << log_lines()[0];
+      continue;
+    }
     EXPECT_TRUE(atlas.keep_pixels) << "the baked glyph would be lost with the pixels";
     EXPECT_FALSE(atlas.encoded) << "the file no longer holds the atlas";
     FontPtr fresh = render_test::andika();
