@@ -42,11 +42,13 @@ TextureData empty_atlas() {
   return d;
 }
 
-TexturePtr atlas_texture(const std::string& font_name, TextureData pixels) {
+// An atlas without a file to read it again from keeps its pixels: glyphs are added to them later.
+TexturePtr atlas_texture(const std::string& font_name, TextureData pixels, std::optional<EncodedPixels> file = std::nullopt) {
   auto atlas = std::make_shared<Texture>();
   atlas->name = font_name + "/atlas";
   atlas->data = std::move(pixels);
-  atlas->keep_pixels = true;  // glyphs are added to it later
+  atlas->keep_pixels = !file;
+  atlas->encoded = std::move(file);
   return atlas;
 }
 
@@ -166,7 +168,7 @@ std::string Font::take_prebaked(Prebaked& prebaked, const std::size_t* font_size
   font_size_ = table->font_size;
   font_fingerprint_ = table->font_fingerprint;
   set_measures(table->units_per_em, table->line_spacing, table->cap_height);
-  atlas_ = atlas_texture(name_, std::move(*prebaked.atlas));
+  atlas_ = atlas_texture(name_, std::move(*prebaked.atlas), std::move(prebaked.file));
   for (const GlyphTable::Glyph& g : table->glyphs) {
     glyphs_.emplace(g.code, glyph_from(g));
     prebaked_codes_.insert(g.code);
@@ -239,6 +241,7 @@ GlyphTable Font::glyph_table() {
   t.line_spacing = line_spacing_units_;
   t.cap_height = cap_height_units_;
   t.settings = bake_settings;
+  atlas_->load_pixels();
   t.atlas_width = int(atlas_->data.width);
   t.atlas_height = int(atlas_->data.height);
   t.atlas_fingerprint = fingerprint_of(atlas_->data.pixels);
@@ -268,6 +271,15 @@ bool Font::too_costly_to_bake(int index, int& width, int& height) const {
   return std::uint64_t(count) * std::uint64_t(width) * std::uint64_t(height) > max_bake_work;
 }
 
+bool Font::writable_atlas() {
+  if (atlas_->keep_pixels) return true;
+  // The file's pixels, back in memory; from now on they differ from the file and stay.
+  if (!atlas_->load_pixels()) return false;
+  atlas_->keep_pixels = true;
+  atlas_->encoded.reset();
+  return true;
+}
+
 Font::Glyph Font::bake(char32_t c) {
   const stbtt_fontinfo& info = face_->info;
   const int index = glyph_index(c);  // 0: the font's missing-glyph box
@@ -289,7 +301,7 @@ Font::Glyph Font::bake(char32_t c) {
     baked_.push_back(baked);
     return glyph_from(baked);
   }
-  if (place(w, h, baked.x, baked.y)) {
+  if (writable_atlas() && place(w, h, baked.x, baked.y)) {
     // Bitmap rows run top down; the atlas, like every texture here, bottom up.
     auto& pixels = atlas_->data.pixels;
     for (int row = 0; row < h; ++row)
@@ -299,7 +311,7 @@ Font::Glyph Font::bake(char32_t c) {
     baked.width = w;
     baked.height = h;
     baked_.push_back(baked);
-  } else if (!full_logged_) {
+  } else if (!atlas_->damaged && !full_logged_) {  // a damaged atlas file was logged as such
     full_logged_ = true;
     log_line("font \"" + name_ + "\": glyph atlas is full; further new characters are not shown");
   }

@@ -34,6 +34,9 @@ class Font {
   struct Prebaked {
     std::string_view table;
     std::optional<TextureData> atlas;  // empty when it could not be read
+    // The file the atlas was read from, when it can be read again: the atlas's pixels then leave
+    // memory once the GPU has them, and come back from the file when a glyph is baked into them.
+    std::optional<EncodedPixels> file;
   };
 
   // A font's bytes as a bundle keeps them: their size is known at once, the bytes themselves are
@@ -102,6 +105,9 @@ class Font {
   bool too_costly_to_bake(int index, int& width, int& height) const;
   Glyph glyph_from(const GlyphTable::Glyph& baked) const;
   bool place(int width, int height, int& x, int& y);
+  // Makes sure the atlas's pixels are in memory to bake a glyph into (false when its file, read
+  // again, was found damaged: the glyph is then not shown).
+  bool writable_atlas();
 
   std::string name_;
   std::unique_ptr<Face> face_;  // null until the bytes are taken, and when they were refused

@@ -206,7 +206,11 @@ FontPtr Resources::font(std::string_view path) {
   if (table || atlas) {
     prebaked.emplace();
     if (table_bytes) prebaked->table = table_bytes->text();
-    if (atlas && atlas->kind == EntryKind::texture) prebaked->atlas = read_glyph_atlas(*atlas);
+    if (atlas && atlas->kind == EntryKind::texture) {
+      prebaked->atlas = read_glyph_atlas(*atlas);
+      const auto& bundle = builtin_entry(name + "/atlas") ? builtin_ : later_;
+      prebaked->file = EncodedPixels{EncodedPixels::Kind::texture_file, atlas->stored, bundle->file()};
+    }
   }
   // The font's own bytes are unpacked only when a glyph the build did not bake is needed; a font
   // entry refused as damaged still leaves the glyphs the build baked from it.

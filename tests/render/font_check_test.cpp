@@ -165,7 +165,7 @@ TEST(RefusedFont, DrawsTheGlyphsTheBuildBakedWithoutKerning) {
   const Font::Glyph baked = build->glyph(U'A');
   build->glyph(U'B');
   const std::string table = write_glyph_table(build->glyph_table());
-  Font::Prebaked prebaked{table, build->atlas()->data};
+  Font::Prebaked prebaked{table, build->atlas()->data, std::nullopt};
 
   Bytes damaged = whole;
   put_font_u16(damaged, 4, 0xFFFF);  // the table directory runs past the end

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/assets/texture_file.h"
 #include "engine/core/log.h"
 #include "engine/render/font.h"
 #include "engine/render/glyph_table.h"
@@ -39,7 +40,7 @@ const Prebake& prebake() {
 }
 
 FontPtr load_prebaked(const std::string& table, std::optional<TextureData> atlas) {
-  return Font::load(prebake().ttf, "game", Font::Prebaked{table, std::move(atlas)});
+  return Font::load(prebake().ttf, "game", Font::Prebaked{table, std::move(atlas), std::nullopt});
 }
 
 FontPtr load_prebaked() { return load_prebaked(write_glyph_table(prebake().table), prebake().atlas); }
@@ -121,10 +122,49 @@ TEST(PrebakedFont, BakesOtherCharactersIntoTheFreeSpace) {
     EXPECT_EQ(glyph_pixels(*font, g), glyph_pixels(*original, g)) << "the prebaked glyph " << unsigned(p) << " was drawn over";
   }
   // The table now lists them too: a font started from it has every glyph without baking.
-  FontPtr next = Font::load(prebake().ttf, "next", Font::Prebaked{write_glyph_table(font->glyph_table()), font->atlas()->data});
+  FontPtr next = Font::load(prebake().ttf, "next", Font::Prebaked{write_glyph_table(font->glyph_table()), font->atlas()->data, std::nullopt});
   const auto next_version = next->atlas()->version;
   for (char32_t c : others) expect_same_shape(next->glyph(c), font->glyph(c));
   EXPECT_EQ(next->atlas()->version, next_version);
+}
+
+// A prebaked atlas that can be read again from its file lets its pixels go once the GPU has them
+// (as the renderer does); a glyph baked later is baked into the file's pixels, which keep every
+// prebaked glyph and from then on stay. A file found damaged when read again shows no new glyph.
+TEST(PrebakedFont, AtlasLeftToItsFileIsReadBackToBakeAGlyphInto) {
+  ASSERT_FALSE(prebake().ttf.empty()) << "install fonts-sil-andika";
+  const std::vector<std::uint8_t> good = encode_texture(prebake().atlas);
+  const std::vector<std::uint8_t> damaged(good.begin(), good.begin() + std::ptrdiff_t(good.size() / 2));
+  for (const auto* file : {&good, &damaged}) {
+    const bool readable = file == &good;
+    SCOPED_TRACE(readable ? "readable file" : "damaged file");
+    FontPtr font = Font::load(prebake().ttf, "game",
+                              Font::Prebaked{write_glyph_table(prebake().table), prebake().atlas,
+                                             EncodedPixels{EncodedPixels::Kind::texture_file, PackedBytes::raw(*file), nullptr}});
+    ASSERT_TRUE(font);
+    Texture& atlas = *font->atlas();
+    EXPECT_FALSE(atlas.keep_pixels);
+    atlas.data.pixels.clear();  // uploaded
+
+    set_log_quiet(true);
+    clear_log();
+    const Font::Glyph& q = font->glyph(U'Q');
+    set_log_quiet(false);
+    EXPECT_EQ(q.visible, readable);
+    EXPECT_EQ(atlas.damaged, !readable);
+    if (!readable) {
+      ASSERT_EQ(log_lines().size(), 1u);
+      EXPECT_NE(log_lines()[0].find("is damaged"), std::string::npos) << log_lines()[0];
+      continue;
+    }
+    EXPECT_TRUE(atlas.keep_pixels) << "the baked glyph would be lost with the pixels";
+    EXPECT_FALSE(atlas.encoded) << "the file no longer holds the atlas";
+    FontPtr fresh = render_test::andika();
+    EXPECT_EQ(glyph_pixels(*font, q), glyph_pixels(*fresh, fresh->glyph(U'Q')));
+    FontPtr original = load_prebaked();
+    for (char32_t p : prebaked_set)
+      EXPECT_EQ(glyph_pixels(*font, font->glyph(p)), glyph_pixels(*original, original->glyph(p))) << unsigned(p);
+  }
 }
 
 std::string replaced(std::string s, const std::string& from, const std::string& to) {
@@ -176,7 +216,7 @@ TEST(PrebakedFont, KernsItsGlyphsAsTheFontDidWithoutTheFontsBytes) {
 
   clear_log();
   Font::Source unreadable{tiny.size(), [] { return std::optional<std::vector<std::uint8_t>>(); }};
-  FontPtr font = Font::from_source(unreadable, "game", Font::Prebaked{write_glyph_table(table), build->atlas()->data});
+  FontPtr font = Font::from_source(unreadable, "game", Font::Prebaked{write_glyph_table(table), build->atlas()->data, std::nullopt});
   ASSERT_TRUE(font);
   for (char32_t left : baked)
     for (char32_t right : baked) EXPECT_EQ(font->kerning(left, right), build->kerning(left, right)) << unsigned(left) << unsigned(right);
