@@ -48,7 +48,7 @@ PngWork OffscreenPictures::draw_png(const Scene& scene, const PictureRequest& re
   const Renderer::ChainStarts chains_before = renderer_.chain_starts();
 
   // Held as runs while it is drawn (the finest texture levels are on the GPU meanwhile), and
-  // unpacked into the PNG's rows only when it is encoded, once those have gone.
+  // unpacked a row at a time as it is encoded, beside the frames.
   auto picture = std::make_shared<PixelRuns>(width);
   const std::size_t row_bytes = std::size_t(width) * 4;
   {
