@@ -31,8 +31,10 @@ void MusicLoader::start() {
 
 void MusicLoader::post_load() {
   if (!check_entries({{"music", Needed::sound}})) return;
-  // The bundle stays held while its entry is decoded.
-  decoding_ = engine::Background([held = bundle, entry = asset("music")] { return engine::sound_from_entry(entry); });
+  // The bundle stays held while its entry is checked; the clip keeps its own copy of the stream.
+  decoding_ = engine::Background([held = bundle, entry = asset("music")] {
+    return engine::sound_from_entry(entry, engine::SoundDecoding::streamed);
+  });
   auto self = handle<MusicLoader>();
   object().scene().start_task(this, [self]() -> engine::Wait {
     MusicLoader* loader = self.get();

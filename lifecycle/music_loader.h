@@ -11,9 +11,9 @@ class MusicLoader : public BundleLoader {
   std::string name() override { return "music.bndl"; }
   // The game plays on in silence until the music is there.
   engine::BundleWait waiting() const override { return engine::BundleWait::quietly; }
-  // The music is read once the first page has been on screen a moment, and decoded beside the
-  // frames (a minute
-  // of music takes tens of milliseconds), so it never delays the page nor stutters its animation.
+  // The music is read once the first page has been on screen a moment, and checked beside the
+  // frames (decoding a minute of music takes tens of milliseconds), so it never delays the page
+  // nor stutters its animation; it is then decoded a little at a time as it plays.
   void start() override;
   void post_load() override;
   const char* type_name() const override { return "MusicLoader"; }

@@ -9,6 +9,9 @@ namespace engine {
 std::optional<AudioClip> decode_wav(const std::uint8_t* data, std::size_t size, std::string* error);
 // Ogg Vorbis, mono or stereo.
 std::optional<AudioClip> decode_ogg_vorbis(const std::uint8_t* data, std::size_t size, std::string* error);
+// The same checks as decode_ogg_vorbis, decoding the whole stream, but the clip keeps a copy of the
+// encoded bytes instead of the samples, to be decoded again as it plays.
+std::optional<AudioClip> check_ogg_vorbis(const std::uint8_t* data, std::size_t size, std::string* error);
 
 // Whether an Ogg file's pages are whole, unchanged and end the stream, and its Vorbis comment
 // header holds together: what is wrong, or nullptr.

@@ -1,65 +1,63 @@
-// The Vorbis decoder is stb_vorbis, compiled here and nowhere else.
+// A whole Ogg Vorbis stream decoded at once, for the short sounds; and the music's check that its
+// stream decodes to its end before it is played a little at a time.
 #include <algorithm>
-#include <cmath>
+#include <vector>
 
 #include "engine/audio/audio_decoders.h"
-
-#define STB_VORBIS_NO_STDIO
-#define STB_VORBIS_NO_PUSHDATA_API
-#include <stb_vorbis.h>
+#include "engine/audio/vorbis_stream.h"
 
 namespace engine {
 namespace {
 
-// Everything the decoder allocates comes from one block of this size, so a damaged header that
-// asks for gigabytes fails to open instead. A stereo 44.1 kHz stream needs about a tenth of it.
-constexpr int decoder_memory_bytes = 2 << 20;
-constexpr int frames_per_read = 4096;
-// Ten minutes of Vorbis at the highest bit rates; it also keeps the decoder's int sizes safe.
-constexpr std::size_t max_file_bytes = 64 << 20;
+constexpr std::size_t frames_per_read = 4096;
 
-// Clamped first: damaged streams decode to any float, NaN included.
-std::int16_t to_sample(float v) {
-  constexpr float full_scale = 32767;
-  if (std::isnan(v)) return 0;
-  return std::int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * full_scale));
+// Every sample of the stream, each passed to `take(samples, count)`: its length in frames, or
+// nothing (with `error`) when the stream cannot be played or is too long for a clip.
+template <typename Take>
+std::optional<std::size_t> decode_through(VorbisStream& stream, std::string* error, Take take) {
+  const std::size_t channels = std::size_t(stream.channels());
+  const std::size_t max_frames = std::size_t(stream.sample_rate()) * max_clip_seconds;
+  std::vector<std::int16_t> chunk(frames_per_read * channels);
+  std::size_t frames = 0;
+  for (;;) {
+    const std::size_t got = stream.read(chunk.data(), frames_per_read);
+    if (got == 0) break;
+    if (frames + got > max_frames) return refuse(error, "sound too long");
+    take(chunk.data(), got * channels);
+    frames += got;
+  }
+  if (frames == 0) return refuse(error, "no samples");
+  return frames;
 }
-
-struct CloseDecoder {
-  void operator()(stb_vorbis* v) const { stb_vorbis_close(v); }
-};
 
 }  // namespace
 
 std::optional<AudioClip> decode_ogg_vorbis(const std::uint8_t* data, std::size_t size, std::string* error) {
-  if (size > max_file_bytes) return refuse(error, "file too large");
-  if (const char* problem = ogg_stream_problem(data, size)) return refuse(error, problem);
-  std::vector<char> memory(decoder_memory_bytes);
-  const stb_vorbis_alloc arena{memory.data(), decoder_memory_bytes};
-  int open_error = 0;
-  std::unique_ptr<stb_vorbis, CloseDecoder> decoder(stb_vorbis_open_memory(data, int(size), &open_error, &arena));
-  if (!decoder) return refuse(error, open_error == VORBIS_outofmem ? "stream needs too much memory" : "not an Ogg Vorbis stream");
-
-  const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
-  if (const char* problem = clip_shape_problem(info.sample_rate, info.channels)) return refuse(error, problem);
+  const std::unique_ptr<VorbisStream> stream = VorbisStream::open({data, size}, error);
+  if (!stream) return std::nullopt;
   AudioClip clip;
-  clip.sample_rate = int(info.sample_rate);
-  clip.channels = info.channels;
-
-  const std::size_t max_samples = std::size_t(clip.sample_rate) * max_clip_seconds * std::size_t(clip.channels);
+  clip.sample_rate = stream->sample_rate();
+  clip.channels = stream->channels();
   // The stream's own length, when it tells it, sizes the clip once (a minute of music is megabytes).
-  const std::size_t told = std::size_t(stb_vorbis_stream_length_in_samples(decoder.get())) * std::size_t(clip.channels);
-  clip.samples.reserve(std::min(told, max_samples));
-  // Floats, converted here: stb's own conversion to 16 bits overflows on damaged streams.
-  std::vector<float> chunk(std::size_t(frames_per_read) * std::size_t(clip.channels));
-  for (;;) {
-    const int frames = stb_vorbis_get_samples_float_interleaved(decoder.get(), clip.channels, chunk.data(), int(chunk.size()));
-    if (frames <= 0) break;
-    const std::size_t count = std::size_t(frames) * std::size_t(clip.channels);
-    if (clip.samples.size() + count > max_samples) return refuse(error, "sound too long");
-    for (std::size_t i = 0; i < count; ++i) clip.samples.push_back(to_sample(chunk[i]));
-  }
-  if (clip.samples.empty()) return refuse(error, "no samples");
+  const std::size_t max_samples = std::size_t(clip.sample_rate) * max_clip_seconds * std::size_t(clip.channels);
+  clip.samples.reserve(std::min(stream->told_frames() * std::size_t(clip.channels), max_samples));
+  const auto frames = decode_through(*stream, error, [&clip](const std::int16_t* samples, std::size_t count) {
+    clip.samples.insert(clip.samples.end(), samples, samples + count);
+  });
+  if (!frames) return std::nullopt;
+  return clip;
+}
+
+std::optional<AudioClip> check_ogg_vorbis(const std::uint8_t* data, std::size_t size, std::string* error) {
+  const std::unique_ptr<VorbisStream> stream = VorbisStream::open({data, size}, error);
+  if (!stream) return std::nullopt;
+  const auto frames = decode_through(*stream, error, [](const std::int16_t*, std::size_t) {});
+  if (!frames) return std::nullopt;
+  AudioClip clip;
+  clip.sample_rate = stream->sample_rate();
+  clip.channels = stream->channels();
+  clip.streamed_frames = *frames;
+  clip.encoded = std::make_shared<const std::vector<std::uint8_t>>(data, data + size);
   return clip;
 }
 

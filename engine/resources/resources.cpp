@@ -77,10 +77,12 @@ TexturePtr texture_from_entry(const std::shared_ptr<const Bundle>& bundle, std::
   return t;
 }
 
-AudioClipPtr sound_from_entry(const Bundle::Entry* e) {
+AudioClipPtr sound_from_entry(const Bundle::Entry* e, SoundDecoding decoding) {
   if (!e || e->kind != EntryKind::sound) return nullptr;
   const auto bytes = unpack_entry(*e);
-  return bytes ? load_audio_clip(e->name, bytes->data(), bytes->size()) : nullptr;
+  if (!bytes) return nullptr;
+  const auto load = decoding == SoundDecoding::streamed ? load_streamed_clip : load_audio_clip;
+  return load(e->name, bytes->data(), bytes->size());
 }
 
 bool Resources::load_builtin(const std::string& assets_dir) {

@@ -27,7 +27,9 @@ namespace engine {
 // Decoding one bundle entry (the built-in bundle's or any other's). Null when absent, of another
 // kind, or damaged (damage is logged once with the entry's name).
 MeshPtr mesh_from_entry(const Bundle::Entry* e);
-AudioClipPtr sound_from_entry(const Bundle::Entry* e);
+// A sound is decoded whole, or (the music) only checked and then decoded as it plays.
+enum class SoundDecoding { whole, streamed };
+AudioClipPtr sound_from_entry(const Bundle::Entry* e, SoundDecoding decoding = SoundDecoding::whole);
 // A texture of the entry `name` of `bundle`, decoded when it is first drawn or read (the texture
 // keeps the bundle's bytes alive until then). Null when there is no such texture entry.
 TexturePtr texture_from_entry(const std::shared_ptr<const Bundle>& bundle, std::string_view name);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/vorbis_stream.h"
 #include "engine/core/log.h"
 #include "tests/audio/test_sounds.h"
 
@@ -155,6 +156,32 @@ TEST_P(OggDecoding, GivesBackTheToneAtItsLengthPitchAndLoudness) {
   }
 }
 
+// The music is kept encoded and decoded as it plays: in any sizes of stretch, and again from the
+// start, it gives exactly the samples of the whole decoding.
+TEST_P(OggDecoding, StreamedClipDecodesAsItPlaysToTheWholeClipsSamples) {
+  const auto [rate, channels] = GetParam();
+  const Bytes file = audio_test::ogg_file(rate, channels, audio_test::sine(rate, channels, tone_hz, 0.5, tone_amplitude));
+  const auto whole = engine::decode_audio(file.data(), file.size());
+  const auto streamed = engine::load_streamed_clip("music.bndl/music", file.data(), file.size());
+  ASSERT_TRUE(whole && streamed);
+  EXPECT_TRUE(streamed->streamed());
+  EXPECT_TRUE(streamed->samples.empty());
+  EXPECT_EQ(streamed->frames(), whole->frames());
+  EXPECT_EQ(streamed->sample_rate, rate);
+  EXPECT_EQ(streamed->channels, channels);
+
+  const auto stream = engine::VorbisStream::open(*streamed->encoded);
+  ASSERT_TRUE(stream);
+  for (std::size_t stretch : {std::size_t(1), std::size_t(777), std::size_t(4096), std::size_t(1) << 20}) {
+    Samples heard;
+    Samples part(stretch * std::size_t(channels));
+    while (const std::size_t frames = stream->read(part.data(), stretch))
+      heard.insert(heard.end(), part.begin(), part.begin() + std::ptrdiff_t(frames * std::size_t(channels)));
+    EXPECT_EQ(heard, whole->samples) << "in stretches of " << stretch << " frames";
+    stream->rewind();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, OggDecoding, testing::Values(Shape{22050, 1}, Shape{44100, 2}, Shape{48000, 1}));
 
 TEST(AudioClipLoading, NamesTheClipOrLogsWhyNot) {
@@ -186,7 +213,8 @@ std::unique_ptr<std::uint8_t[]> exact_copy(const Bytes& file) {
   return exact;
 }
 
-// A damaged WAV or Ogg file is refused with its reason, without reading past its end.
+// A damaged WAV or Ogg file is refused with its reason, without reading past its end, whether it
+// is to be decoded whole or streamed (the music).
 class DamagedSound : public testing::TestWithParam<Damaged> {};
 
 TEST_P(DamagedSound, IsRefusedWithItsReason) {
@@ -195,6 +223,9 @@ TEST_P(DamagedSound, IsRefusedWithItsReason) {
   std::string error;
   EXPECT_FALSE(engine::decode_audio(exact.get(), d.file.size(), &error));
   EXPECT_EQ(error, d.why);
+  engine::clear_log();
+  EXPECT_FALSE(engine::load_streamed_clip("music.bndl/music", exact.get(), d.file.size()));
+  EXPECT_THAT(engine::log_lines(), testing::ElementsAre("Cannot play sound music.bndl/music: " + d.why));
 }
 
 std::string damaged_name(const testing::TestParamInfo<Damaged>& info) { return info.param.name; }
@@ -314,9 +345,15 @@ TEST(DamagedOgg, RandomDamageBehindGoodChecksumsNeverBreaksTheDecoder) {
     });
     const auto exact = exact_copy(file);
     const auto clip = engine::decode_audio(exact.get(), file.size());
+    // The music's check decides the same, and promises the length the whole decoding gave.
+    const auto streamed = engine::load_streamed_clip("music.bndl/music", exact.get(), file.size());
+    EXPECT_EQ(bool(streamed), bool(clip));
     if (!clip) {
       ++refused;
       continue;
+    }
+    if (streamed) {
+      EXPECT_EQ(streamed->frames(), clip->frames());
     }
     EXPECT_TRUE(clip->channels == 1 || clip->channels == 2);
     EXPECT_GE(clip->sample_rate, engine::min_clip_sample_rate);

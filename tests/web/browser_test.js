@@ -348,6 +348,10 @@ test('the first frame comes before the menus\' pictures, the music and the other
   await page.waitForFunction(() => window.dotsTimings.allBundlesArrived, null, { timeout: TIMEOUT });
   const listing = JSON.parse(fs.readFileSync(path.join(site, 'assets/bundles.json'), 'utf8'));
   for (const b of listing.bundles) assert.ok(await bundleInPlace(page, b.name), `${b.name} arrived`);
+  // The music plays from a queue of buffers that the frames keep refilled.
+  await clickOnTheSky(page);  // the first click lets the sound start
+  await page.waitForFunction(() => Object.values(AL.currentCtx.sources).some(
+    (s) => s.state === 0x1012 /* AL_PLAYING */ && s.bufQueue.length > 1), null, { timeout: TIMEOUT });
   await context.close();
 });
 

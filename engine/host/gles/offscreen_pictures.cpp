@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/host/gles/colour_target.h"
+#include "engine/host/gles/pixel_runs.h"
 #include "engine/host/gles/png_file.h"
 
 namespace engine::gles {
@@ -46,7 +47,10 @@ PngWork OffscreenPictures::draw_png(const Scene& scene, const PictureRequest& re
   // sampling coarser ones, so those finer levels leave the GPU once the picture is drawn.
   const Renderer::ChainStarts chains_before = renderer_.chain_starts();
 
-  auto picture = std::make_shared<PngRows>(width, height);
+  // Held as runs while it is drawn (the finest texture levels are on the GPU meanwhile), and
+  // unpacked a row at a time as it is encoded, beside the frames.
+  auto picture = std::make_shared<PixelRuns>(width);
+  const std::size_t row_bytes = std::size_t(width) * 4;
   {
     const int target_rows = std::min(band_rows, height);
     ColourTarget drawn(width, target_rows, std::min(wanted_samples, max_samples));
@@ -64,9 +68,7 @@ PngWork OffscreenPictures::draw_png(const Scene& scene, const PictureRequest& re
       glBlitFramebuffer(0, 0, width, rows, 0, 0, width, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
       glBindFramebuffer(GL_FRAMEBUFFER, resolved.framebuffer);
       const std::vector<std::uint8_t> band = renderer_.read_pixels(width, rows);  // bottom row first
-      const std::size_t row_bytes = std::size_t(width) * 4;
-      for (int i = 0; i < rows; ++i)
-        std::memcpy(picture->row(height - 1 - (y + i)), band.data() + std::size_t(i) * row_bytes, row_bytes);
+      for (int i = 0; i < rows; ++i) picture->add_row(band.data() + std::size_t(i) * row_bytes);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
     renderer_.let_finer_levels_go(chains_before);
@@ -75,8 +77,11 @@ PngWork OffscreenPictures::draw_png(const Scene& scene, const PictureRequest& re
       return {};
     }
   }
-  // The rows go as soon as they are encoded, not when whoever ran the work lets go of it.
-  return [picture]() mutable { return std::exchange(picture, nullptr)->encode(); };
+  // The runs go as soon as the picture is encoded, not when whoever ran the work lets go of it.
+  return [picture, height]() mutable {
+    const std::shared_ptr<PixelRuns> runs = std::exchange(picture, nullptr);
+    return png_of_rows(runs->width(), height, [&](int y, std::uint8_t* rgba) { runs->row(std::size_t(height - 1 - y), rgba); });
+  };
 }
 
 }  // namespace engine::gles

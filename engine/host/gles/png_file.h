@@ -1,6 +1,7 @@
 #pragma once
 // GL's pixels (bottom row first) as a PNG the right way up: screenshots and kept pictures.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ class PngRows {
   int width_, height_;
   std::vector<std::uint8_t> rows_;
 };
+
+// The PNG file of a picture whose rows are made one at a time, top first: `row(y, rgba)` fills row
+// y. Its bytes are PngRows' for the same pixels, but only two rows and the deflate window are held.
+std::vector<std::uint8_t> png_of_rows(int width, int height, const std::function<void(int, std::uint8_t*)>& row);
 
 // False (and a log line) when the file cannot be written.
 bool write_png(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba_bottom_up);

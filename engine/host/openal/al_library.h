@@ -12,8 +12,8 @@ namespace engine {
 #define DOTS_AL_FUNCTIONS(X)                                                                               \
   X(alBufferData) X(alDeleteBuffers) X(alDeleteSources) X(alDistanceModel) X(alGenBuffers) X(alGenSources) \
   X(alGetError) X(alGetSourcei) X(alListener3f) X(alSource3f) X(alSourcePause) X(alSourcePlay)             \
-  X(alSourceStop) X(alSourcef) X(alSourcei) X(alcCloseDevice) X(alcCreateContext) X(alcDestroyContext)     \
-  X(alcMakeContextCurrent) X(alcOpenDevice)
+  X(alSourceQueueBuffers) X(alSourceStop) X(alSourceUnqueueBuffers) X(alSourcef) X(alSourcei)              \
+  X(alcCloseDevice) X(alcCreateContext) X(alcDestroyContext) X(alcMakeContextCurrent) X(alcOpenDevice)
 
 struct AlLibrary {
 #define DOTS_AL_POINTER(name) decltype(&::name) name = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/host/openal/al_clip_buffers.h"
 #include "engine/host/openal/al_library.h"
+#include "engine/host/openal/al_stream_feed.h"
 
 namespace engine {
 namespace {
@@ -49,13 +50,16 @@ class OpenAlBackend final : public AudioBackend {
 
  private:
   std::optional<Vec3> listener_;  // where the listener was put last
-  // An AL source and the clip it holds (so the clip's buffer outlives its use).
+  // An AL source and the clip it holds (so the clip's buffer outlives its use); a streamed clip
+  // (only voices play them) is fed to the source by its own queue of buffers instead.
   struct Playing {
     ALuint source = 0;
     AudioClipPtr clip;
+    std::unique_ptr<AlStreamFeed> feed;
   };
 
   void attach(Playing& playing, AudioClipPtr clip);
+  const Playing* voice_of(VoiceId voice) const;
   void detach(Playing& playing);
   void delete_source(Playing& playing);
   ALuint new_source();
@@ -74,7 +78,7 @@ class OpenAlBackend final : public AudioBackend {
 OpenAlBackend::OpenAlBackend(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
   al().alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);  // full loudness within a unit of the listener
   for (std::size_t i = 0; i < one_shot_sources; ++i) {
-    if (const ALuint source = new_source()) one_shots_.push_back({source, nullptr});
+    if (const ALuint source = new_source()) one_shots_.push_back({source, nullptr, nullptr});
   }
 }
 
@@ -101,7 +105,10 @@ ALuint OpenAlBackend::new_source() {
 void OpenAlBackend::attach(Playing& playing, AudioClipPtr clip) {
   detach(playing);
   if (!clip) return;
-  al().alSourcei(playing.source, AL_BUFFER, ALint(buffers_.buffer_for(clip)));
+  if (clip->streamed())
+    playing.feed = std::make_unique<AlStreamFeed>(clip);
+  else
+    al().alSourcei(playing.source, AL_BUFFER, ALint(buffers_.buffer_for(clip)));
   playing.clip = std::move(clip);
 }
 
@@ -109,6 +116,7 @@ void OpenAlBackend::detach(Playing& playing) {
   if (!playing.clip) return;
   al().alSourceStop(playing.source);
   al().alSourcei(playing.source, AL_BUFFER, 0);
+  playing.feed.reset();
   playing.clip.reset();
 }
 
@@ -129,7 +137,8 @@ OpenAlBackend::Playing* OpenAlBackend::free_one_shot() {
 }
 
 void OpenAlBackend::play_once(const OneShot& sound) {
-  Playing* one_shot = sound.clip ? free_one_shot() : nullptr;
+  // A streamed clip needs a voice to feed it: none is played as a one-shot.
+  Playing* one_shot = sound.clip && !sound.clip->streamed() ? free_one_shot() : nullptr;
   if (!one_shot) return;
   attach(*one_shot, sound.clip);
   al().alSourcei(one_shot->source, AL_SOURCE_RELATIVE, AL_FALSE);
@@ -141,36 +150,57 @@ void OpenAlBackend::play_once(const OneShot& sound) {
 
 void OpenAlBackend::set_voice(VoiceId id, const VoiceSettings& settings) {
   auto it = voices_.find(id);
-  if (it == voices_.end()) it = voices_.emplace(id, Playing{new_source(), nullptr}).first;
+  if (it == voices_.end()) it = voices_.emplace(id, Playing{new_source(), nullptr, nullptr}).first;
   Playing& voice = it->second;
   if (voice.source == 0) return;
   if (voice.clip != settings.clip) attach(voice, settings.clip);
   al().alSourcef(voice.source, AL_GAIN, settings.gain);
-  al().alSourcei(voice.source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+  if (voice.feed) voice.feed->set_loop(settings.loop);
+  al().alSourcei(voice.source, AL_LOOPING, settings.loop && !voice.feed ? AL_TRUE : AL_FALSE);
   // Without a position the voice sits on the listener, wherever that goes.
   al().alSourcei(voice.source, AL_SOURCE_RELATIVE, settings.position ? AL_FALSE : AL_TRUE);
   set_al_position(voice.source, settings.position.value_or(Vec3{}));
 }
 
-ALuint OpenAlBackend::source_of(VoiceId id) const {
+const OpenAlBackend::Playing* OpenAlBackend::voice_of(VoiceId id) const {
   auto it = voices_.find(id);
-  return it == voices_.end() || !it->second.clip ? 0 : it->second.source;
+  return it == voices_.end() || !it->second.clip || it->second.source == 0 ? nullptr : &it->second;
+}
+
+ALuint OpenAlBackend::source_of(VoiceId id) const {
+  const Playing* voice = voice_of(id);
+  return voice ? voice->source : 0;
 }
 
 void OpenAlBackend::play_voice(VoiceId id) {
-  if (const ALuint source = source_of(id)) al().alSourcePlay(source);
+  const Playing* voice = voice_of(id);
+  if (!voice) return;
+  if (!voice->feed)
+    al().alSourcePlay(voice->source);
+  else if (voice->feed->paused())
+    voice->feed->resume(voice->source);
+  else
+    voice->feed->start(voice->source);
 }
 
 void OpenAlBackend::pause_voice(VoiceId id) {
-  const ALuint source = source_of(id);
-  if (source && source_busy(source)) al().alSourcePause(source);
+  const Playing* voice = voice_of(id);
+  if (voice && voice->feed)
+    voice->feed->pause(voice->source);
+  else if (voice && source_busy(voice->source))
+    al().alSourcePause(voice->source);
 }
 
 void OpenAlBackend::stop_voice(VoiceId id) {
-  if (const ALuint source = source_of(id)) al().alSourceStop(source);
+  const Playing* voice = voice_of(id);
+  if (voice && voice->feed)
+    voice->feed->stop(voice->source);
+  else if (voice)
+    al().alSourceStop(voice->source);
 }
 
 bool OpenAlBackend::voice_playing(VoiceId id) const {
+  if (const Playing* voice = voice_of(id); voice && voice->feed) return voice->feed->playing();
   const ALuint source = source_of(id);
   ALint state = AL_STOPPED;
   if (source) al().alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -187,6 +217,9 @@ void OpenAlBackend::release_voice(VoiceId id) {
 void OpenAlBackend::update(float) {
   for (Playing& one_shot : one_shots_) {
     if (one_shot.clip && !source_busy(one_shot.source)) detach(one_shot);
+  }
+  for (auto& [id, voice] : voices_) {
+    if (voice.feed) voice.feed->pump(voice.source);
   }
   buffers_.release_unused();
 }

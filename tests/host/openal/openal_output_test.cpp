@@ -40,7 +40,25 @@ AudioClipPtr tone(double seconds) {
   return std::make_shared<const AudioClip>(std::move(clip));
 }
 
-void wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+// Music longer than this is fed to its source while it plays: its queue holds no more.
+constexpr double streamed_queue_seconds = 2;
+
+// A tone as the music is kept: encoded, decoded as it plays.
+AudioClipPtr streamed_tone(double seconds) {
+  const auto file = audio_test::ogg_file(tone_rate, 1, audio_test::sine(tone_rate, 1, tone_hz, seconds));
+  return engine::load_streamed_clip("streamed tone", file.data(), file.size());
+}
+
+// Sleeps, with the output updated every frame as the game's loop does (a streamed voice is fed then).
+void wait(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  constexpr double frame = 1.0 / 60;
+  const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  while (Clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(frame));
+    engine::audio_output().update(float(frame));
+  }
+}
 
 void wait_until_quiet(const engine::AudioSource& source) {
   constexpr double poll = 0.01;
@@ -131,20 +149,26 @@ TEST_F(OpenAlOutput, LoudnessFollowsTheVolumeUpToTheClipsOwn) {
   EXPECT_NEAR(audio_test::rms(inside(heard, found[3])) / full, 1.0, 0.025);
 }
 
-// The music player: a short clip looping, paused a while, resumed, stopped. The bursts are
+// The music player: a short clip looping, paused a while, resumed, stopped; decoded whole, or
+// streamed as the music is, playing first for longer than its queue holds. The bursts are
 // compared with the times the calls were really made, however late the sleeps wake.
-TEST_F(OpenAlOutput, LoopingMusicPlaysOnUntilPausedAndResumes) {
+class LoopingMusic : public OpenAlOutput, public testing::WithParamInterface<bool> {};
+
+TEST_P(LoopingMusic, PlaysOnUntilPausedAndResumes) {
   using Clock = std::chrono::steady_clock;
   const auto seconds = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
   constexpr double clip_length = 0.1;
+  const bool streamed = GetParam();
   engine::AudioSource music;
-  music.set_clip(tone(clip_length));
+  music.set_clip(streamed ? streamed_tone(clip_length) : tone(clip_length));
+  ASSERT_TRUE(music.clip());
+  EXPECT_EQ(music.clip()->streamed(), streamed);
   music.set_loop(true);
   music.set_volume(0.5f);
 
   music.play();
   const auto played = Clock::now();
-  wait(0.5);
+  wait(streamed_queue_seconds + 0.5);
   EXPECT_TRUE(music.is_playing());
   music.pause();
   const auto paused = Clock::now();
@@ -155,6 +179,7 @@ TEST_F(OpenAlOutput, LoopingMusicPlaysOnUntilPausedAndResumes) {
   wait(0.25);
   music.stop();
   const auto stopped = Clock::now();
+  EXPECT_FALSE(music.is_playing());
   const AudioClip heard = recording();
 
   const auto found = audio_test::bursts(heard.samples, heard.sample_rate, silence_threshold);
@@ -162,6 +187,31 @@ TEST_F(OpenAlOutput, LoopingMusicPlaysOnUntilPausedAndResumes) {
   EXPECT_NEAR(found[0].seconds(heard.sample_rate), seconds(played, paused), timing_slack);
   EXPECT_NEAR(double(found[1].first - found[0].last) / heard.sample_rate, seconds(paused, resumed), timing_slack);
   EXPECT_NEAR(found[1].seconds(heard.sample_rate), seconds(resumed, stopped), timing_slack);
+  EXPECT_NEAR(audio_test::frequency(inside(heard, found[0]), heard.sample_rate), tone_hz, tone_hz * 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(DecodedWholeOrStreamed, LoopingMusic, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Streamed" : "Whole"; });
+
+// Streamed music that does not loop plays once to its end, past what its queue holds, then is
+// over; played again, it starts from the beginning.
+TEST_F(OpenAlOutput, StreamedMusicPlaysToItsEndOnceAndAgainFromTheStart) {
+  constexpr double length = streamed_queue_seconds + 0.6;
+  engine::AudioSource music;
+  music.set_clip(streamed_tone(length));
+  music.play();
+  wait(length + 0.2);
+  EXPECT_FALSE(music.is_playing());
+  music.play();
+  wait(0.3);
+  EXPECT_TRUE(music.is_playing());
+  music.stop();
+  const AudioClip heard = recording();
+
+  const auto found = audio_test::bursts(heard.samples, heard.sample_rate, silence_threshold);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_NEAR(found[0].seconds(heard.sample_rate), length, timing_slack);
+  EXPECT_NEAR(found[1].seconds(heard.sample_rate), 0.3, timing_slack);
 }
 
 }  // namespace
