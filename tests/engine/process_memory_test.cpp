@@ -25,7 +25,16 @@ Block touched_block(std::size_t bytes) {
   return b;
 }
 
+// The address sanitizer brings an allocator of its own, which neither takes glibc's settings nor
+// counts in glibc's figures.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool glibc_allocates = false;
+#else
+constexpr bool glibc_allocates = true;
+#endif
+
 TEST(ProcessMemory, ABlockOfAPictureIsItsOwnMappingAfterABiggerOneWasFreed) {
+  if (!glibc_allocates) GTEST_SKIP() << "the sanitizer's allocator stands in for glibc's";
   program::return_big_buffers_when_freed();
   // glibc on its own raises its threshold to the size of a mapped block freed: the next picture
   // would then come from the heap, and stay resident once freed.
