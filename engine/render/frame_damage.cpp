@@ -1,5 +1,6 @@
 #include "engine/render/frame_damage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -21,25 +22,41 @@ struct Signature {
   }
 };
 
-std::uint64_t signature_of(const RenderFrame& frame, const DrawnItem& item) {
-  Signature s;
+// What decides an item's pixels, in two parts: its shape (triangles, where they are, how they are
+// textured) and its vertices' colours; and whether it is wholly opaque (flat colour, no texture,
+// every vertex's alpha whole: blending then leaves nothing of what is under it).
+struct ItemSignature {
+  std::uint64_t whole, shape;
+  bool opaque;
+};
+
+ItemSignature signature_of(const RenderFrame& frame, const DrawnItem& item) {
+  Signature shape, colours;
   const DrawBatch& batch = frame.batches[item.batch];
-  s.add(std::uint64_t(reinterpret_cast<std::uintptr_t>(batch.texture.get())));
-  s.add(batch.texture ? batch.texture->version : 0);
-  s.add(std::uint64_t(batch.mode));
-  static_assert(sizeof(RenderVertex) % sizeof(std::uint64_t) == 0);
-  constexpr std::size_t words_per_vertex = sizeof(RenderVertex) / sizeof(std::uint64_t);
+  shape.add(std::uint64_t(reinterpret_cast<std::uintptr_t>(batch.texture.get())));
+  shape.add(batch.texture ? batch.texture->version : 0);
+  shape.add(std::uint64_t(batch.mode));
+  bool opaque = batch.mode == SampleMode::rgba && !batch.texture;
+  // A vertex is five floats and four colour bytes: the floats are its shape.
+  static_assert(sizeof(RenderVertex) == 6 * sizeof(std::uint32_t));
   for (std::uint32_t v = 0; v < item.vertex_count; ++v) {
-    std::uint64_t words[words_per_vertex];
-    std::memcpy(words, &frame.vertices[item.first_vertex + v], sizeof(RenderVertex));
-    for (std::uint64_t w : words) s.add(w);
+    const RenderVertex& vertex = frame.vertices[item.first_vertex + v];
+    std::uint32_t words[6];
+    std::memcpy(words, &vertex, sizeof(RenderVertex));
+    shape.add(words[0] | std::uint64_t(words[1]) << 32);
+    shape.add(words[2] | std::uint64_t(words[3]) << 32);
+    shape.add(words[4]);
+    colours.add(words[5]);
+    opaque = opaque && vertex.a == 255;
   }
   for (std::uint32_t i = 0; i < item.index_count; i += 2) {
     const std::uint64_t lo = frame.indices[item.first_index + i] - item.first_vertex;
     const std::uint64_t hi = i + 1 < item.index_count ? frame.indices[item.first_index + i + 1] - item.first_vertex : ~0u;
-    s.add(lo | hi << 32);
+    shape.add(lo | hi << 32);
   }
-  return s.h;
+  Signature whole = shape;
+  whole.add(colours.h);
+  return {whole.h, shape.h, opaque};
 }
 
 ScreenRect bounds_of(const RenderFrame& frame, const DrawnItem& item, int width, int height) {
@@ -70,7 +87,14 @@ ScreenRect bounds_of(const RenderFrame& frame, const DrawnItem& item, int width,
 
 void FrameDamage::measure(const RenderFrame& frame) {
   signatures_.clear();
-  for (const DrawnItem& item : frame.items) signatures_.push_back(signature_of(frame, item));
+  shapes_.clear();
+  opaque_.clear();
+  for (const DrawnItem& item : frame.items) {
+    const ItemSignature s = signature_of(frame, item);
+    signatures_.push_back(s.whole);
+    shapes_.push_back(s.shape);
+    opaque_.push_back(s.opaque);
+  }
   textures_.clear();
   for (const DrawBatch& batch : frame.batches)
     if (batch.texture) textures_.push_back(batch.texture);
@@ -91,8 +115,27 @@ void FrameDamage::bound(const RenderFrame& frame, bool reuse_kept) {
   }
 }
 
+void FrameDamage::pair_recolours() {
+  paired_.assign(signatures_.size(), false);
+  last_paired_.assign(last_signatures_.size(), false);
+  if (!masking_) return;
+  // Both frames' changed items in drawing order: each opaque one takes the first changed item of
+  // the last frame of its shape after the one the item before it took.
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < signatures_.size(); ++i) {
+    if (kept_[i] || !opaque_[i] || bounds_[i].area() < least_masked_area) continue;
+    for (std::size_t j = from; j < last_signatures_.size(); ++j) {
+      if (last_kept_[j] || last_paired_[j] || last_shapes_[j] != shapes_[i]) continue;
+      paired_[i] = last_paired_[j] = true;
+      from = j + 1;
+      break;
+    }
+  }
+}
+
 const std::vector<ScreenRect>& FrameDamage::update(const RenderFrame& frame, int width, int height) {
   last_signatures_.swap(signatures_);
+  last_shapes_.swap(shapes_);
   last_bounds_.swap(bounds_);
   // The last frame's textures stay held until this frame's are measured.
   std::vector<TexturePtr> last_textures = std::move(textures_);
@@ -108,17 +151,28 @@ const std::vector<ScreenRect>& FrameDamage::update(const RenderFrame& frame, int
   measure(frame);
 
   damage_.clear();
+  masked_.clear();
   whole_ = !same_view || !common_subsequence(last_signatures_, signatures_, most_changed_items, last_kept_, kept_);
   bound(frame, !whole_);
   if (whole_) {
     damage_.push_back(ScreenRect::screen(width, height));
     return damage_;
   }
+  pair_recolours();
   for (std::size_t i = 0; i < last_bounds_.size(); ++i)
-    if (!last_kept_[i]) damage_.push_back(last_bounds_[i]);
+    if (!last_kept_[i] && !last_paired_[i]) damage_.push_back(last_bounds_[i]);
   for (std::size_t i = 0; i < bounds_.size(); ++i)
-    if (!kept_[i]) damage_.push_back(bounds_[i]);
+    if (!kept_[i] && !paired_[i]) damage_.push_back(bounds_[i]);
   merge_rects(damage_, most_rects);
+  // A masked item inside a redrawn rectangle is redrawn with it.
+  for (std::size_t i = 0; i < bounds_.size(); ++i) {
+    if (!paired_[i]) continue;
+    const ScreenRect& b = bounds_[i];
+    const bool inside = std::any_of(damage_.begin(), damage_.end(), [&](const ScreenRect& r) {
+      return r.x0 <= b.x0 && r.y0 <= b.y0 && b.x1 <= r.x1 && b.y1 <= r.y1;
+    });
+    if (!inside) masked_.push_back(std::uint32_t(i));
+  }
   return damage_;
 }
 

@@ -20,9 +20,18 @@ bool FramePainter::keep(const RenderFrame& frame, int width, int height) {
     return false;
   }
   if (fresh || full_redraw_) damage_.forget();
+  if (fresh || !stencil_known_) {
+    GLint stencil_bits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencil_bits);
+    damage_.mask_recolours(stencil_bits > 0);
+    stencil_known_ = true;
+  }
   const std::vector<ScreenRect>& rects = damage_.update(frame, width, height);
-  if (!rects.empty()) renderer_.draw_regions(frame, width, height, rects, damage_.item_bounds());
+  const std::vector<std::uint32_t>& masked = damage_.masked_items();
+  if (!rects.empty() || !masked.empty())
+    renderer_.draw_regions(frame, width, height, rects, damage_.item_bounds(), masked);
   unshown_.insert(unshown_.end(), rects.begin(), rects.end());
+  for (std::uint32_t i : masked) unshown_.push_back(damage_.item_bounds()[i]);
   return true;
 }
 

@@ -5,6 +5,8 @@
 //   buffers (the back buffer then never loses its pixels): only the changed rectangles are sent;
 // - else in a framebuffer of ours, copied whole to the window's back buffer before each swap (a
 //   swapped back buffer's pixels are undefined).
+// Where the framebuffer has a stencil, an opaque item that only changed colour is redrawn over its
+// own pixels rather than its bounds (see FrameDamage).
 // Asked to redraw in full, every frame redraws the whole picture in the same place: the same pixels
 // with more work, which shows that redrawing only what changed loses nothing (a window's own
 // framebuffer may round a texel differently from a framebuffer of ours, so both ways draw into
@@ -46,6 +48,7 @@ class FramePainter {
   PictureKeeping keeping_;
   bool direct_ = false;  // no kept picture: each frame drawn whole into the window
   bool shown_ = false;   // the window shows the kept picture as it is
+  bool stencil_known_ = false;  // whether the picture's framebuffer has a stencil, asked
   KeptPicture kept_;
   FrameDamage damage_;
   std::vector<ScreenRect> unshown_;  // drawn, not shown yet

@@ -121,7 +121,7 @@ void Renderer::draw(const RenderFrame& frame, int width, int height) {
 }
 
 void Renderer::draw_regions(const RenderFrame& frame, int width, int height, std::span<const ScreenRect> rects,
-                            std::span<const ScreenRect> item_bounds) {
+                            std::span<const ScreenRect> item_bounds, std::span<const std::uint32_t> masked) {
   const bool drawing = prepare(frame, width, height);
   // Without the bounds of every item (a frame not from a draw list) every batch is drawn whole.
   const bool skipping = !frame.items.empty() && item_bounds.size() == frame.items.size();
@@ -144,8 +144,46 @@ void Renderer::draw_regions(const RenderFrame& frame, int width, int height, std
       if (first < end) draw_indices(frame, batch, first, end - first);
     }
   }
+  if (drawing && skipping && !masked.empty()) draw_masked(frame, masked, item_bounds);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
+}
+
+void Renderer::draw_masked(const RenderFrame& frame, std::span<const std::uint32_t> masked,
+                           std::span<const ScreenRect> item_bounds) {
+  ScreenRect around;
+  for (std::uint32_t i : masked) around = around.joined(item_bounds[i]);
+  glScissor(around.x0, around.y0, around.x1 - around.x0, around.y1 - around.y0);
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(0xff);
+  glClearStencil(0);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  // A masked item marks its pixels as it draws them; what is drawn after it is drawn only there.
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  constexpr GLint marked = 1;
+  // Runs of items of one batch drawn the same way, one call each; an item outside every masked
+  // item's bounds is not drawn (inside a run, the scissor drops its triangles at once).
+  std::uint32_t run_batch = 0, first = ~0u, end = 0;
+  bool run_marks = false;
+  auto draw_run = [&] {
+    if (first >= end) return;
+    glStencilFunc(run_marks ? GL_ALWAYS : GL_EQUAL, marked, 0xff);
+    draw_indices(frame, frame.batches[run_batch], first, end - first);
+    first = ~0u, end = 0;
+  };
+  std::size_t next_masked = 0;
+  for (std::uint32_t i = masked.front(); i < frame.items.size(); ++i) {
+    const bool marks = next_masked < masked.size() && masked[next_masked] == i;
+    if (marks) ++next_masked;
+    if (!marks && !item_bounds[i].meets(around)) continue;
+    const DrawnItem& item = frame.items[i];
+    if (item.batch != run_batch || marks != run_marks) draw_run();
+    run_batch = item.batch, run_marks = marks;
+    first = std::min(first, item.first_index);
+    end = std::max(end, item.first_index + item.index_count);
+  }
+  draw_run();
+  glDisable(GL_STENCIL_TEST);
 }
 
 std::vector<std::uint8_t> Renderer::read_pixels(int width, int height) const {

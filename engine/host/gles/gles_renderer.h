@@ -39,9 +39,11 @@ class Renderer {
   // Clears the framebuffer to the frame's clear colour and draws its batches.
   void draw(const RenderFrame& frame, int width, int height);
   // The same inside `rects` only, leaving the pixels outside as they are; an item whose bounds
-  // (`item_bounds`, one per frame item) meet none of them is not drawn.
+  // (`item_bounds`, one per frame item) meet none of them is not drawn. Then over the pixels of
+  // each of the `masked` items (indices of opaque items, in drawing order; see FrameDamage) that
+  // item and everything drawn after it, through the stencil buffer (which must have a bit).
   void draw_regions(const RenderFrame& frame, int width, int height, std::span<const ScreenRect> rects,
-                    std::span<const ScreenRect> item_bounds);
+                    std::span<const ScreenRect> item_bounds, std::span<const std::uint32_t> masked = {});
   // The framebuffer's pixels as RGBA rows, bottom row first; call before the buffers are swapped.
   std::vector<std::uint8_t> read_pixels(int width, int height) const;
 
@@ -77,6 +79,9 @@ class Renderer {
   // each texture, and streams the frame's vertices; false when there is nothing to draw.
   bool prepare(const RenderFrame& frame, int width, int height);
   void draw_indices(const RenderFrame& frame, const DrawBatch& batch, std::uint32_t first_index, std::uint32_t count);
+  // The masked part of draw_regions.
+  void draw_masked(const RenderFrame& frame, std::span<const std::uint32_t> masked,
+                   std::span<const ScreenRect> item_bounds);
   // `uv_area_per_pixel`: how finely the frame samples the texture (finest_level.h). False when
   // there is no texture to bind (none, or a broken one): the batch is drawn as if it were white.
   bool bind_texture(const TexturePtr& texture, SampleMode mode, float uv_area_per_pixel);

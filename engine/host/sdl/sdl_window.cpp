@@ -3,6 +3,11 @@
 #include <cstdlib>
 
 namespace engine::sdl {
+namespace {
+
+constexpr int stencil_bits = 8;
+
+}  // namespace
 
 bool display_available() {
   const char* x11 = std::getenv("DISPLAY");
@@ -24,8 +29,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // A stencil lets a frame redraw a recoloured picture region over its own pixels only; a window
+  // is made without one where the display has none.
+  auto create = [&](int stencil_bits) {
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencil_bits);
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                            options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  };
+  w->window_ = create(stencil_bits);
+  if (!w->window_) w->window_ = create(0);
   if (!w->window_) {
     error = std::string("no window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
