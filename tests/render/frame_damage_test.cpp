@@ -245,4 +245,50 @@ TEST_F(FrameDamageTest, EveryItemHasItsOwnBoundsWhateverChangedAroundIt) {
   }
 }
 
+// An opaque flat item that only changes colour changes only its own pixels: with masking on it is
+// a masked item instead of damage by its bounds; anything else about it changing is damage.
+TEST_F(FrameDamageTest, ARecolouredOpaqueItemIsRedrawnThroughItsMaskOnly) {
+  const MeshPtr big = plane(80, 60);
+  const MaterialPtr half_red = material({1, 0, 0, 0.5f}), half_blue = material({0, 0, 1, 0.5f});
+  auto texture = render_test::texture_rgba(1, 1, {255, 255, 255, 255});
+  const MaterialPtr textured_red = material({1, 0, 0, 1}, texture), textured_blue = material({0, 0, 1, 1}, texture);
+  const Placed over{square, blue, {30, 0, 0}};
+  const struct {
+    const char* what;
+    std::vector<Placed> before, after;
+    bool masking;
+    std::vector<std::uint32_t> masked;
+  } cases[] = {
+      {"recoloured", {{big, red, {}}, over}, {{big, blue, {}}, over}, true, {0}},
+      {"masking off", {{big, red, {}}, over}, {{big, blue, {}}, over}, false, {}},
+      {"from translucent to opaque", {{big, half_red, {}}, over}, {{big, blue, {}}, over}, true, {0}},
+      {"to translucent", {{big, red, {}}, over}, {{big, half_blue, {}}, over}, true, {}},
+      {"recoloured and moved", {{big, red, {}}, over}, {{big, blue, {1, 0, 0}}, over}, true, {}},
+      {"textured", {{big, textured_red, {}}, over}, {{big, textured_blue, {}}, over}, true, {}},
+      {"too small for a mask", {{square, red, {}}, over}, {{square, blue, {}}, over}, true, {}},
+      {"two recoloured, one in between kept", {{big, red, {-8, 0, 0}}, over, {big, red, {8, 0, 0}}},
+       {{big, blue, {-8, 0, 0}}, over, {big, blue, {8, 0, 0}}}, true, {0, 2}},
+      {"a new one drawn where another was", {{big, red, {}}}, {{square, blue, {30, 0, 0}}, {big, blue, {}}}, true, {1}},
+      // Its bounds are redrawn anyway, for the square that moves across it.
+      {"inside damage by bounds", {{big, red, {}}, {plane(88, 68), half_red, {}}},
+       {{big, blue, {}}, {plane(88, 68), half_red, {1, 0, 0}}}, true, {}},
+  };
+  update({{big, red, {}}, {square, red, {}}});
+  ASSERT_GE(damage.item_bounds()[0].area(), FrameDamage::least_masked_area);
+  ASSERT_LT(damage.item_bounds()[1].area(), FrameDamage::least_masked_area);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    damage.forget();
+    damage.mask_recolours(c.masking);
+    update(c.before);
+    const auto& rects = update(c.after);
+    ASSERT_FALSE(damage.whole_screen());
+    EXPECT_EQ(damage.masked_items(), c.masked);
+    for (std::uint32_t i : c.masked) EXPECT_FALSE(covers(rects, damage.item_bounds()[i])) << "not damage by its bounds";
+    if (c.masked.empty()) {
+      EXPECT_FALSE(rects.empty());
+    }
+  }
+}
+
 }  // namespace

@@ -67,6 +67,52 @@ TEST_F(GlTest, RedrawingWhatChangedGivesTheFullRedrawsPixelsFrameAfterFrame) {
   }
 }
 
+// Regions of a picture that only change colour are redrawn through a stencil mask of their pixels,
+// with whatever is drawn over them; the rest of the frame is left as it was.
+TEST_F(GlTest, RecolouredRegionsRedrawnThroughTheirMasksGiveTheFullRedrawsPixels) {
+  auto texture = render_test::texture_rgba(2, 1, {255, 0, 0, 255, 255, 255, 255, 255});
+  enum { backdrop, region, other_region, veil, sprite };
+  std::vector<Shown> scene{{plane(120, 70, -50), material({1, 1, 1, 1}, texture), {}},
+                            {plane(70, 50, -45), material({1, 0, 0, 1}), {-10, 0, 0}},
+                            {plane(50, 40, -44), material({0, 1, 0, 1}), {15, 5, 0}},
+                            {plane(24, 24, -40), material({1, 1, 1, 0.5f}), {-5, -5, 0}},
+                            {plane(10, 10, -30), material({1, 1, 1, 1}, texture), {20, -10, 0}}};
+  using Change = std::function<void(std::vector<Shown>&)>;
+  auto recolour = [](int which, Color c) -> Change { return [=](auto& s) { s[which].material = material(c); }; };
+  const struct {
+    const char* what;
+    std::vector<Change> changes;
+  } steps[] = {
+      {"first frame", {}},
+      {"a region under a translucent square", {recolour(region, {1, 1, 0, 1})}},
+      {"two overlapping regions", {recolour(region, {0, 0, 1, 1}), recolour(other_region, {1, 0, 1, 1})}},
+      {"a region while the square over it moves", {recolour(region, {0, 1, 1, 1}), [](auto& s) { s[veil].at.x += 7; }}},
+      {"a region while the sprite over it moves", {recolour(other_region, {1, 0.5f, 0, 1}), [](auto& s) { s[sprite].at.y += 4; }}},
+      {"a region turning translucent", {recolour(region, {1, 0, 0, 0.5f})}},
+      {"a translucent region turning opaque", {recolour(region, {0.2f, 0.4f, 0.6f, 1})}},
+      {"a region drawn above the other now", {recolour(region, {1, 1, 1, 1}), [](auto& s) { s[region].material->queue = 3001; }}},
+      {"both again", {recolour(region, {0.5f, 0, 0, 1}), recolour(other_region, {0, 0.5f, 0, 1})}},
+  };
+  gles::FramePainter damage(*renderer_, false, gles::PictureKeeping::own_framebuffer);
+  gles::FramePainter full(*renderer_, true, gles::PictureKeeping::own_framebuffer);
+  for (const auto& step : steps) {
+    for (const Change& change : step.changes) change(scene);
+    const RenderFrame frame = frame_of(scene);
+    damage.paint(frame, width, height);
+    EXPECT_EQ(damage.pixels(frame, width, height), full.pixels(frame, width, height)) << step.what;
+  }
+}
+
+TEST_F(GlTest, TheKeptPictureHasAStencilForMasks) {
+  gles::KeptPicture kept;
+  bool fresh = false;
+  ASSERT_TRUE(kept.bind(width, height, fresh));
+  GLint stencil_bits = 0;
+  glGetIntegerv(GL_STENCIL_BITS, &stencil_bits);
+  EXPECT_GT(stencil_bits, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 TEST_F(GlTest, ThePainterShowsTheWindowOnlyWhenSomethingChangedOrItWasLost) {
   const std::vector<Shown> scene{{plane(8, 8, -60), material({0, 1, 0, 1}), {}}};
   const RenderFrame frame = frame_of(scene);
