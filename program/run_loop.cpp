@@ -10,6 +10,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "program/process_memory.h"
 
 namespace program {
 
@@ -64,6 +65,7 @@ bool run_frame(engine::Host& host, engine::Scene& scene, engine::Input& input, L
   if (engine::Camera* cam = scene.main_camera()) engine::audio_output().set_listener(cam->object().world_position());
   engine::audio_output().update(step);
   host.present(scene);
+  return_freed_heap();
   ++frames;
   // A script or the demo makes its input frame by frame, so the loop never sleeps while one drives it.
   const bool input_coming = !events.empty() || limits.driver != nullptr;

@@ -33,8 +33,9 @@ float triangle_area(float ax, float ay, float bx, float by, float cx, float cy) 
 
 }  // namespace
 
-float smallest_uv_area_per_pixel(const RenderFrame& frame, const DrawBatch& batch, int width, int height) {
-  float smallest = nothing_on_screen;
+UvFootprint uv_footprint(const RenderFrame& frame, const DrawBatch& batch, int width, int height) {
+  UvFootprint f;
+  bool on_screen_seen = false;
   const std::size_t end = std::min<std::size_t>(std::size_t(batch.first_index) + batch.index_count, frame.indices.size());
   for (std::size_t i = batch.first_index; i + 3 <= end; i += 3) {
     const RenderVertex* v[3];
@@ -42,22 +43,40 @@ float smallest_uv_area_per_pixel(const RenderFrame& frame, const DrawBatch& batc
     bool behind = false;
     for (int k = 0; k < 3; ++k) {
       const std::uint32_t index = frame.indices[i + std::size_t(k)];
-      if (index >= frame.vertices.size()) return smallest;  // the draw list never makes one
+      if (index >= frame.vertices.size()) return f;  // the draw list never makes one
       v[k] = &frame.vertices[index];
       p[k] = on_screen(frame.view_projection, *v[k], width, height);
       behind = behind || !p[k].in_front;
+      f.u0 = std::min(f.u0, v[k]->u), f.u1 = std::max(f.u1, v[k]->u);
+      f.v0 = std::min(f.v0, v[k]->v), f.v1 = std::max(f.v1, v[k]->v);
     }
-    // Reaching behind the eye, the triangle's footprint is not one slope: the finest level it is.
-    if (behind) return 0;
+    // Reaching behind the eye, the triangle's footprint is not one slope: any level it may be.
+    if (behind) {
+      f.smallest = 0;
+      f.largest = std::numeric_limits<float>::max();
+      on_screen_seen = true;
+      continue;
+    }
     const float left = std::min({p[0].x, p[1].x, p[2].x}), right = std::max({p[0].x, p[1].x, p[2].x});
     const float bottom = std::min({p[0].y, p[1].y, p[2].y}), top = std::max({p[0].y, p[1].y, p[2].y});
     const bool outside = right < 0 || left > float(width) || top < 0 || bottom > float(height);
     const float pixels = triangle_area(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
     if (outside || !(pixels > 0)) continue;
     const float uv = triangle_area(v[0]->u, v[0]->v, v[1]->u, v[1]->v, v[2]->u, v[2]->v);
-    smallest = std::min(smallest, uv / pixels);
+    f.smallest = std::min(f.smallest, uv / pixels);
+    f.largest = on_screen_seen ? std::max(f.largest, uv / pixels) : uv / pixels;
+    on_screen_seen = true;
   }
-  return smallest;
+  return f;
+}
+
+UvFootprint joined(const UvFootprint& a, const UvFootprint& b) {
+  const auto largest = [](float x, float y) {
+    if (x == nothing_on_screen) return y;
+    return y == nothing_on_screen ? x : std::max(x, y);
+  };
+  return {std::min(a.smallest, b.smallest), largest(a.largest, b.largest), std::min(a.u0, b.u0),
+          std::min(a.v0, b.v0),             std::max(a.u1, b.u1),          std::max(a.v1, b.v1)};
 }
 
 std::uint32_t finest_level_sampled(float uv_area_per_pixel, std::uint32_t width, std::uint32_t height,

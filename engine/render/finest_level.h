@@ -15,9 +15,20 @@ namespace engine {
 // No triangle of a batch is on the screen: it samples no level at all.
 constexpr float nothing_on_screen = std::numeric_limits<float>::infinity();
 
-// The smallest area of texture (in UV units, the whole picture being 1) that one screen pixel
-// covers over the batch's triangles on a width x height screen; nothing_on_screen when none is.
-float smallest_uv_area_per_pixel(const RenderFrame& frame, const DrawBatch& batch, int width, int height);
+// How a batch's triangles on a width x height screen sample their texture: the smallest and the
+// largest area of texture (in UV units, the whole picture being 1) that one screen pixel covers
+// over the triangles on the screen (nothing_on_screen for both when none is; from 0 to the largest
+// float when one reaches behind the eye), and the bounds of the texture coordinates of all its triangles.
+struct UvFootprint {
+  float smallest = nothing_on_screen, largest = nothing_on_screen;
+  float u0 = 1, v0 = 1, u1 = 0, v1 = 0;  // empty while u0 > u1
+};
+UvFootprint uv_footprint(const RenderFrame& frame, const DrawBatch& batch, int width, int height);
+// Two footprints of one texture in a frame, as one.
+UvFootprint joined(const UvFootprint& a, const UvFootprint& b);
+inline float smallest_uv_area_per_pixel(const RenderFrame& frame, const DrawBatch& batch, int width, int height) {
+  return uv_footprint(frame, batch, width, height).smallest;
+}
 
 // The finest level of a width x height chain of `levels` levels that a sampler choosing the
 // nearest level reads where a pixel covers `uv_area_per_pixel`. It errs towards the finer level

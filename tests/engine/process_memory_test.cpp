@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -42,6 +45,33 @@ TEST(ProcessMemory, ABlockOfAPictureIsItsOwnMappingAfterABiggerOneWasFreed) {
   const std::size_t before = mapped_bytes();
   const Block picture = touched_block(1 << 20);
   EXPECT_GE(mapped_bytes() - before, std::size_t(1) << 20);
+}
+
+long resident_kib() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * 4;
+}
+
+// What a shader compiler leaves behind: many small blocks freed in the middle of the heap, below
+// one that stays, so the heap's top cannot simply shrink.
+TEST(ProcessMemory, RoomFreedInsideTheHeapGoesBackToTheSystem) {
+  if (!glibc_allocates) GTEST_SKIP() << "the sanitizer's allocator stands in for glibc's";
+  program::return_freed_heap();  // whatever the tests before left
+  constexpr std::size_t blocks = 2048, block_bytes = 4000;  // 8 MB, each below the mapping threshold
+  std::vector<Block> held;
+  for (std::size_t i = 0; i < blocks; ++i) {
+    held.push_back(touched_block(block_bytes));
+    std::memset(held.back().get(), 1, block_bytes);
+  }
+  const Block stays = touched_block(block_bytes);
+  held.clear();
+  const long before = resident_kib();
+  program::return_freed_heap();
+  EXPECT_GT(before - resident_kib(), 4 * 1024) << "KiB given back";
 }
 
 }  // namespace

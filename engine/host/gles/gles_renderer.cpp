@@ -107,7 +107,8 @@ void Renderer::draw_indices(const RenderFrame& frame, const DrawBatch& batch, st
   if (count == 0) return;
   const bool textured = bind_texture(batch.texture, batch.mode, sampling_of(batch.texture.get()));
   // Only a change of shading between batches changes the program.
-  programs_.use(shading_for(batch.mode, textured), frame.view_projection);
+  programs_.use(shading_for(batch.mode, textured), frame.view_projection,
+                textured ? bound_uv_window_ : ShadingPrograms::whole_picture);
   glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(std::uintptr_t(first_index) * sizeof(std::uint32_t)));
 }
@@ -203,16 +204,18 @@ void Renderer::measure_sampling(const RenderFrame& frame, int width, int height)
   }
   for (const DrawBatch& batch : frame.batches) {
     const Texture* texture = batch.texture.get();
-    // A chain already whole on the GPU has no finer level to bring.
-    if (!texture || batch.index_count == 0 || !chain_from_file(*texture, batch.mode) ||
-        (texture->gpu_version == texture->version && texture->gpu_first_level == 0))
+    if (!texture || batch.index_count == 0 || !chain_from_file(*texture, batch.mode)) continue;
+    // A chain already whole on the GPU has no finer level or other part to bring.
+    const Resident* held = texture->gpu_version == texture->version ? resident_of(*texture) : nullptr;
+    if (texture->gpu_version == texture->version && texture->gpu_first_level == 0 && (!held || held->window.whole))
       continue;
-    const float area = smallest_uv_area_per_pixel(frame, batch, width, height);
+    const UvFootprint footprint = uv_footprint(frame, batch, width, height);
     auto seen = std::find_if(sampling_.begin(), sampling_.end(), [&](const auto& s) { return s.first == texture; });
-    if (seen == sampling_.end()) sampling_.emplace_back(texture, area);
-    else seen->second = std::min(seen->second, area);
+    if (seen == sampling_.end()) sampling_.emplace_back(texture, footprint);
+    else seen->second = joined(seen->second, footprint);
   }
-  for (const auto& [texture, area] : sampling_) {
+  for (const auto& [texture, footprint] : sampling_) {
+    const float area = footprint.smallest;
     const std::uint32_t handle = texture->gpu_handle;
     auto held = std::find_if(resident_.begin(), resident_.end(), [handle](const Resident& r) { return r.name == handle; });
     if (held == resident_.end() || handle == 0) continue;
@@ -232,29 +235,50 @@ bool Renderer::wanted_for_a_moment(const Texture& texture, std::uint32_t level) 
          held->wanted == level && frames_ - held->wanted_since < frames_to_settle;
 }
 
-float Renderer::sampling_of(const Texture* texture) const {
+const UvFootprint* Renderer::sampling_of(const Texture* texture) const {
   auto seen = std::find_if(sampling_.begin(), sampling_.end(), [&](const auto& s) { return s.first == texture; });
-  return seen == sampling_.end() ? 0.0f : seen->second;
+  return seen == sampling_.end() ? nullptr : &seen->second;
 }
 
-bool Renderer::bind_texture(const TexturePtr& texture, SampleMode mode, float uv_area_per_pixel) {
+TextureWindow Renderer::window_wanted(const Texture& texture, SampleMode mode, const UvFootprint* sampled,
+                                      std::uint32_t width, std::uint32_t height, std::uint32_t levels) {
+  // Not measured, the finest level is wanted, as a picture drawn larger than its texels wants it.
+  if (!chain_from_file(texture, mode) || !sampled) return whole_chain_from(0, width, height, levels);
+  return window_for(*sampled, width, height, levels);
+}
+
+Renderer::Resident* Renderer::resident_of(const Texture& texture) {
+  auto held = std::find_if(resident_.begin(), resident_.end(), [&](const Resident& r) { return r.name == texture.gpu_handle; });
+  return held == resident_.end() || texture.gpu_handle == 0 ? nullptr : &*held;
+}
+
+bool Renderer::bind_texture(const TexturePtr& texture, SampleMode mode, const UvFootprint* sampled) {
   if (!texture) return false;
   const TextureData& d = texture->data;
-  const std::uint32_t wanted = finest_level_sampled(uv_area_per_pixel, d.width, d.height, full_chain_levels(d.width, d.height));
+  const std::uint32_t chain = full_chain_levels(d.width, d.height);
+  const std::uint32_t wanted = finest_level_sampled(sampled ? sampled->smallest : 0.0f, d.width, d.height, chain);
   const bool finer_needed =
       texture->gpu_first_level > 0 && wanted < texture->gpu_first_level && !wanted_for_a_moment(*texture, wanted);
+  // The GPU holds a part of the picture, and the frame shows another.
+  const Resident* held = texture->gpu_version == texture->version ? resident_of(*texture) : nullptr;
+  const bool elsewhere =
+      held && !held->window.whole && !held->window.holds(window_wanted(*texture, mode, sampled, d.width, d.height, chain));
   // Once per version, also when the upload failed: a broken texture is logged once, then drawn white.
-  if (texture->gpu_version != texture->version || finer_needed) {
-    upload(texture, mode, uv_area_per_pixel);
+  if (texture->gpu_version != texture->version || finer_needed || elsewhere) {
+    upload(texture, mode, sampled);
     // The picture is on the GPU now: its file's bytes need not stay in memory as well.
     if (texture->encoded && texture->encoded->file) texture->encoded->file->let_go();
   }
   if (!texture->gpu_handle) return false;
   glBindTexture(GL_TEXTURE_2D, texture->gpu_handle);
+  const Resident* bound = resident_of(*texture);
+  bound_uv_window_ = bound ? bound->window.uv_transform(level_side(d.width, bound->window.first_level),
+                                                        level_side(d.height, bound->window.first_level))
+                           : ShadingPrograms::whole_picture;
   return true;
 }
 
-void Renderer::upload(const TexturePtr& shared, SampleMode mode, float uv_area_per_pixel) {
+void Renderer::upload(const TexturePtr& shared, SampleMode mode, const UvFootprint* sampled) {
   Texture& texture = *shared;
   const bool colour = mode != SampleMode::distance_field;
   if (!texture.keep_pixels && texture.data.pixels.empty() && texture.encoded &&
@@ -266,11 +290,8 @@ void Renderer::upload(const TexturePtr& shared, SampleMode mode, float uv_area_p
     }
     if (!colour || reader->levels() == full_chain_levels(reader->width(), reader->height())) {
       texture.gpu_version = texture.version;
-      const std::uint32_t first =
-          chain_from_file(texture, mode)
-              ? finest_level_sampled(uv_area_per_pixel, reader->width(), reader->height(), reader->levels())
-              : 0;
-      upload_file(shared, *reader, colour, first);
+      upload_file(shared, *reader, colour,
+                  window_wanted(texture, mode, sampled, reader->width(), reader->height(), reader->levels()));
       return;
     }
     // A file without the chain it needs (written before files carried one): decoded whole.
@@ -292,10 +313,10 @@ void Renderer::upload(const TexturePtr& shared, SampleMode mode, float uv_area_p
   }
 }
 
-void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool mipmaps, std::uint32_t first_level) {
+void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool mipmaps, const TextureWindow& window) {
   Texture& texture = *shared;
   texture.data = {reader.width(), reader.height(), reader.format(), {}};
-  while (reader.level() < first_level) {
+  while (reader.level() < window.first_level) {
     if (!reader.skip_level()) {
       // Damage in a level passed over: drawn white, as when a read finds it.
       texture.mark_damaged(reader.error());
@@ -303,16 +324,20 @@ void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool
       return;
     }
   }
-  if (!make_storage(shared, {reader.level_width(), reader.level_height(), reader.format(), reader.levels() - first_level}))
-    return;
-  texture.gpu_first_level = first_level;
+  if (!make_storage(shared, {window.width(), window.height(), reader.format(), window.levels})) return;
+  texture.gpu_first_level = window.first_level;
+  resident_of(texture)->window = window;
   const std::size_t bpp = bytes_per_pixel(reader.format());
   if (band_.size() < band_bytes) band_.resize(band_bytes);
-  while (reader.level() < reader.levels()) {
-    const GLint level = GLint(reader.level() - first_level);
+  for (std::uint32_t held = 0; held < window.levels; ++held) {
     const std::uint32_t width = reader.level_width(), height = reader.level_height();
+    // The window's texels of this level: exactly its own part of it (texture_window.h).
+    const std::uint32_t x0 = window.x0 >> held, x1 = window.whole ? width : window.x1 >> held;
+    const std::uint32_t y0 = window.y0 >> held, y1 = window.whole ? height : window.y1 >> held;
     const std::uint32_t band_rows = std::uint32_t(std::max<std::size_t>(1, band_bytes / (width * bpp)));
-    for (std::uint32_t y = 0; y < height; y += band_rows) {
+    // The rows after the window's in the last level held are never read.
+    const std::uint32_t end = held + 1 == window.levels ? y1 : height;
+    for (std::uint32_t y = 0; y < end; y += band_rows) {
       const std::uint32_t rows = std::min(band_rows, height - y);
       if (!reader.read_rows(band_.data(), rows)) {
         // Damage further in the file: what was uploaded of it goes, and the texture is drawn white.
@@ -320,7 +345,10 @@ void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool
         drop_storage(texture);
         return;
       }
-      sub_image(level, y, width, rows, texture.data.format, band_.data());
+      const std::uint32_t from = std::max(y, y0), to = std::min(y + rows, y1);
+      if (from < to)
+        sub_image(GLint(held), from - y0, x1 - x0, to - from, texture.data.format,
+                  band_.data() + std::size_t(from - y) * width * bpp, width, x0);
     }
   }
   set_sampling(mipmaps);
@@ -361,7 +389,7 @@ bool Renderer::make_storage(const TexturePtr& shared, const Storage& wanted) {
     resident_.erase(held);
   }
   glGenTextures(1, &texture.gpu_handle);
-  resident_.push_back({shared, texture.gpu_handle, wanted, frames_});
+  resident_.push_back({shared, texture.gpu_handle, wanted, {}, frames_});
   glBindTexture(GL_TEXTURE_2D, texture.gpu_handle);
   const bool rgba = wanted.format == PixelFormat::rgba8;
   glTexStorage2D(GL_TEXTURE_2D, GLsizei(wanted.levels), rgba ? GL_RGBA8 : GL_R8, GLsizei(wanted.width),
@@ -370,10 +398,14 @@ bool Renderer::make_storage(const TexturePtr& shared, const Storage& wanted) {
 }
 
 void Renderer::sub_image(GLint level, std::uint32_t y, std::uint32_t width, std::uint32_t rows, PixelFormat format,
-                         const std::uint8_t* pixels) {
+                         const std::uint8_t* pixels, std::uint32_t row_length, std::uint32_t skip) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(row_length));
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, GLint(skip));
   glTexSubImage2D(GL_TEXTURE_2D, level, 0, GLint(y), GLsizei(width), GLsizei(rows),
                   format == PixelFormat::rgba8 ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
 }
 
 void Renderer::drop_storage(Texture& texture) {

@@ -6,7 +6,9 @@
 // from the finest level that the frames drawn so far sample on: a finer one comes when a frame
 // needs it (see finest_level.h). A texture that can be read from its file again and that no frame
 // has used for a moment (a closed menu's atlas, the thumbnails of the pages) leaves the GPU; it is
-// loaded again when a frame uses it. A picture that has stayed at one size for a while and grows
+// loaded again when a frame uses it. Of a big picture of which the frames show a small part (a
+// frame of a sheet of line pictures), only that part is on the GPU (texture_window.h); another
+// part shown brings it from the file instead. A picture that has stayed at one size for a while and grows
 // by one level for a moment (a closing menu swelling as it fades) is drawn from the level it has;
 // the finer one comes only if the frames go on wanting it.
 #include <GLES3/gl3.h>
@@ -22,6 +24,7 @@
 #include "engine/render/render_frame.h"
 #include "engine/render/screen_rect.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_window.h"
 
 namespace engine::gles {
 
@@ -68,6 +71,7 @@ class Renderer {
     std::weak_ptr<Texture> texture;
     GLuint name;
     Storage storage;
+    TextureWindow window;  // the part of its chain that the storage holds
     std::uint64_t last_used = 0;  // the last frame that used it (frames_)
     // The finest level of its chain that the frames want (from `wanted_since` on), and the last
     // such level that they wanted for a while; no_level before any.
@@ -82,12 +86,13 @@ class Renderer {
   // The masked part of draw_regions.
   void draw_masked(const RenderFrame& frame, std::span<const std::uint32_t> masked,
                    std::span<const ScreenRect> item_bounds);
-  // `uv_area_per_pixel`: how finely the frame samples the texture (finest_level.h). False when
-  // there is no texture to bind (none, or a broken one): the batch is drawn as if it were white.
-  bool bind_texture(const TexturePtr& texture, SampleMode mode, float uv_area_per_pixel);
-  void upload(const TexturePtr& texture, SampleMode mode, float uv_area_per_pixel);
-  // A texture file, level by level from `first_level` on and band by band, straight into GL storage.
-  void upload_file(const TexturePtr& texture, TextureReader& reader, bool mipmaps, std::uint32_t first_level);
+  // `sampled`: how the frame samples the texture (finest_level.h), null when it was not measured.
+  // False when there is no texture to bind (none, or a broken one): the batch is drawn as if it
+  // were white. Leaves bound_uv_window_ set for the texture bound.
+  bool bind_texture(const TexturePtr& texture, SampleMode mode, const UvFootprint* sampled);
+  void upload(const TexturePtr& texture, SampleMode mode, const UvFootprint* sampled);
+  // The part `window` of a texture file, level by level and band by band, straight into GL storage.
+  void upload_file(const TexturePtr& texture, TextureReader& reader, bool mipmaps, const TextureWindow& window);
   void drop_storage(Texture& texture);  // its GL texture deleted; drawn white
   // The texture's decoded pixels, with the chain averaged here for a colour texture.
   void upload_pixels(const TexturePtr& texture, bool colour);
@@ -96,12 +101,18 @@ class Renderer {
   bool make_storage(const TexturePtr& texture, const Storage& wanted);
   // For every texture that the frame samples through a chain read from its file, how finely.
   void measure_sampling(const RenderFrame& frame, int width, int height);
-  float sampling_of(const Texture* texture) const;
+  const UvFootprint* sampling_of(const Texture* texture) const;
+  // The part of its chain that a frame sampling `texture` this way wants on the GPU.
+  // `width` x `height` and `levels`: the picture's chain.
+  static TextureWindow window_wanted(const Texture& texture, SampleMode mode, const UvFootprint* sampled,
+                                     std::uint32_t width, std::uint32_t height, std::uint32_t levels);
+  Resident* resident_of(const Texture& texture);
   // Whether the frames want `level` of the texture, one finer than the level they settled on and
   // have on the GPU, only since a moment.
   bool wanted_for_a_moment(const Texture& texture, std::uint32_t level) const;
+  // Rows of `pixels` (`row_length` texels each, `skip` texels into each) to rows y.. of a level.
   static void sub_image(GLint level, std::uint32_t y, std::uint32_t width, std::uint32_t rows, PixelFormat format,
-                        const std::uint8_t* pixels);
+                        const std::uint8_t* pixels, std::uint32_t row_length = 0, std::uint32_t skip = 0);
   void release_gone_textures();
   // Notes which textures the frame uses and lets go of those that no frame has used for a while.
   void release_unused_textures(const RenderFrame& frame);
@@ -117,7 +128,8 @@ class Renderer {
   std::vector<Resident> resident_;
   std::uint64_t frames_ = 0;  // frames prepared (screen frames and a picture's bands alike)
   int frame_width_ = 0, frame_height_ = 0;  // the last frame's
-  std::vector<std::pair<const Texture*, float>> sampling_;  // this frame's, from measure_sampling
+  std::vector<std::pair<const Texture*, UvFootprint>> sampling_;  // this frame's, from measure_sampling
+  ShadingPrograms::UvWindow bound_uv_window_ = ShadingPrograms::whole_picture;
   std::vector<std::uint8_t> band_;  // scratch rows for streaming a texture file
 };
 

@@ -10,13 +10,15 @@ namespace {
 
 constexpr const char* vertex_source = R"(#version 300 es
 uniform mat4 u_view_projection;
+// Takes the picture's texture coordinates into the part of it that the GPU holds (texture_window.h).
+uniform vec4 u_uv_window;
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
-  v_uv = a_uv;
+  v_uv = a_uv * u_uv_window.xy + u_uv_window.zw;
   v_color = a_color;
   gl_Position = u_view_projection * vec4(a_position, 1.0);
 }
@@ -110,7 +112,9 @@ bool ShadingPrograms::build(std::string& error) {
       break;
     }
     p.view_projection_location = glGetUniformLocation(p.name, "u_view_projection");
+    p.uv_window_location = glGetUniformLocation(p.name, "u_uv_window");
     glUseProgram(p.name);
+    glUniform4fv(p.uv_window_location, 1, p.uv_window.data());
     // The flat program samples nothing: the driver has dropped its sampler, and -1 is ignored.
     glUniform1i(glGetUniformLocation(p.name, "u_texture"), 0);
   }
@@ -119,12 +123,16 @@ bool ShadingPrograms::build(std::string& error) {
   return ok;
 }
 
-void ShadingPrograms::use(Shading shading, const Mat4& view_projection) {
+void ShadingPrograms::use(Shading shading, const Mat4& view_projection, const UvWindow& uv_window) {
   const int index = int(shading);
   Program& p = programs_[std::size_t(index)];
   if (index != current_) {
     glUseProgram(p.name);
     current_ = index;
+  }
+  if (p.uv_window != uv_window) {
+    glUniform4fv(p.uv_window_location, 1, uv_window.data());
+    p.uv_window = uv_window;
   }
   if (p.has_matrix && std::memcmp(p.view_projection.m, view_projection.m, sizeof view_projection.m) == 0) return;
   glUniformMatrix4fv(p.view_projection_location, 1, GL_FALSE, view_projection.m);

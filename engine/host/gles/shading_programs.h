@@ -2,8 +2,9 @@
 // One GL program for each way a fragment's colour is made, so that every pixel runs only the code
 // of its own way: a software renderer executes every branch of a shader for every pixel, and the
 // distance field's four extra samples would otherwise be paid by every picture and flat shape.
-// All share one vertex shader and its single uniform, the view-projection matrix, which each
-// program is given only when it is drawn with and the matrix has changed since.
+// All share one vertex shader and its uniforms, the view-projection matrix and the mapping of
+// texture coordinates into the part of the picture on the GPU, which each program is given only
+// when it is drawn with and they have changed since.
 #include <GLES3/gl3.h>
 
 #include <array>
@@ -37,8 +38,13 @@ class ShadingPrograms {
   bool build(std::string& error);
   bool built() const { return programs_[0].name != 0; }
 
-  // Makes the program for `shading` current, drawing with `view_projection`.
-  void use(Shading shading, const Mat4& view_projection);
+  // (scale u, scale v, offset u, offset v) of the texture coordinates: the identity, or a texture
+  // window's (texture_window.h).
+  using UvWindow = std::array<float, 4>;
+  static constexpr UvWindow whole_picture{1, 1, 0, 0};
+
+  // Makes the program for `shading` current, drawing with `view_projection` and `uv_window`.
+  void use(Shading shading, const Mat4& view_projection, const UvWindow& uv_window);
   // Some other GL code may have made another program current: the next use() binds its own again.
   void forget_current() { current_ = -1; }
 
@@ -46,6 +52,8 @@ class ShadingPrograms {
   struct Program {
     GLuint name = 0;
     GLint view_projection_location = -1;
+    GLint uv_window_location = -1;
+    UvWindow uv_window = whole_picture;  // what it was given last
     bool has_matrix = false;
     Mat4 view_projection;  // what it was given last
   };

@@ -223,3 +223,46 @@ TEST_F(GlTest, PixelsOfANewSizeGetNewStorage) {
 }
 
 }  // namespace
+
+// A plane showing the part [u0, u1] x [v0, v1] of its picture, `side` units square at cover_z, centred on x.
+MeshPtr plane_showing(float u0, float v0, float u1, float v1, float side = 40, float x = 0) {
+  auto m = plane(side, side, cover_z, x);
+  m->uvs = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
+  return m;
+}
+
+// Texels that all differ from their neighbours, so a part taken from the wrong place shows.
+TextureData noise(std::uint32_t side) {
+  TextureData t{side, side, PixelFormat::rgba8, {}};
+  for (std::uint32_t i = 0; i < side * side; ++i)
+    for (std::uint32_t c = 0; c < 4; ++c) t.pixels.push_back(std::uint8_t((i * 2654435761u >> (8 * c)) | (c == 3 ? 255 : 0)));
+  return t;
+}
+
+// A sheet of which a frame shows a small part: the GPU holds that part, another part shown comes
+// from the file in its turn, and the pictures drawn are those drawn from the whole sheet.
+TEST_F(GlTest, PartOfABigPictureShownIsDrawnFromThatPartAlone) {
+  auto texture = from_file(encode_texture(mip_chain(noise(1024))), Codec::zstd_frames);
+  const std::pair<float, float> corners[] = {{0.1f, 0.1f}, {0.55f, 0.6f}};
+  const auto show = [&](std::pair<float, float> corner, bool whole_too) {
+    clear_placed();
+    add(plane_showing(corner.first, corner.second, corner.first + 0.3f, corner.second + 0.3f), material({1, 1, 1, 1}, texture));
+    // The whole sheet, tiny, beside the part: then all of it is wanted.
+    if (whole_too) add(plane_showing(0, 0, 1, 1, 1, 30), material({1, 1, 1, 1}, texture));
+    draw();
+    std::vector<render_test::Rgba> part;
+    for (int y = screen_y(-15, cover_z); y < screen_y(15, cover_z); y += 3)
+      for (int x = screen_x(-15, cover_z); x < screen_x(15, cover_z); x += 3) part.push_back(pixel(x, y));
+    return part;
+  };
+  std::vector<std::vector<render_test::Rgba>> from_parts;
+  // Each part in turn (the second one not in what the first brought), then each beside the whole.
+  for (const auto& corner : corners) from_parts.push_back(show(corner, false));
+  for (std::size_t k = 0; k < 2; ++k) {
+    const auto from_whole = show(corners[k], true);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < from_whole.size(); ++i) differing += !near(from_parts[k][i], from_whole[i], 0);
+    EXPECT_EQ(differing, 0u) << "part " << k << ", of " << from_whole.size() << " pixels";
+  }
+  clear_placed();
+}
