@@ -21,12 +21,9 @@ struct Signature {
   }
 };
 
-std::uint64_t signature_of(const RenderFrame& frame, const DrawnItem& item) {
+// The part of an item's signature that its vertices and triangles decide.
+std::uint64_t geometry_signature(const RenderFrame& frame, const DrawnItem& item) {
   Signature s;
-  const DrawBatch& batch = frame.batches[item.batch];
-  s.add(std::uint64_t(reinterpret_cast<std::uintptr_t>(batch.texture.get())));
-  s.add(batch.texture ? batch.texture->version : 0);
-  s.add(std::uint64_t(batch.mode));
   static_assert(sizeof(RenderVertex) % sizeof(std::uint64_t) == 0);
   constexpr std::size_t words_per_vertex = sizeof(RenderVertex) / sizeof(std::uint64_t);
   for (std::uint32_t v = 0; v < item.vertex_count; ++v) {
@@ -39,6 +36,15 @@ std::uint64_t signature_of(const RenderFrame& frame, const DrawnItem& item) {
     const std::uint64_t hi = i + 1 < item.index_count ? frame.indices[item.first_index + i + 1] - item.first_vertex : ~0u;
     s.add(lo | hi << 32);
   }
+  return s.h;
+}
+
+std::uint64_t signature_of(const DrawBatch& batch, std::uint64_t geometry) {
+  Signature s;
+  s.add(std::uint64_t(reinterpret_cast<std::uintptr_t>(batch.texture.get())));
+  s.add(batch.texture ? batch.texture->version : 0);
+  s.add(std::uint64_t(batch.mode));
+  s.add(geometry);
   return s.h;
 }
 
@@ -69,8 +75,17 @@ ScreenRect bounds_of(const RenderFrame& frame, const DrawnItem& item, int width,
 }  // namespace
 
 void FrameDamage::measure(const RenderFrame& frame) {
+  // An item that a draw list copied from the frame measured last has the geometry measured then.
+  last_geometries_.swap(geometries_);
+  const bool follows = frame.follows != 0 && frame.follows == measured_id_;
+  measured_id_ = frame.id;
+  geometries_.clear();
   signatures_.clear();
-  for (const DrawnItem& item : frame.items) signatures_.push_back(signature_of(frame, item));
+  for (const DrawnItem& item : frame.items) {
+    const bool copied = follows && item.same_as < last_geometries_.size();
+    geometries_.push_back(copied ? last_geometries_[item.same_as] : geometry_signature(frame, item));
+    signatures_.push_back(signature_of(frame.batches[item.batch], geometries_.back()));
+  }
   textures_.clear();
   for (const DrawBatch& batch : frame.batches)
     if (batch.texture) textures_.push_back(batch.texture);

@@ -47,6 +47,10 @@ class FrameDamage {
   Mat4 view_projection_;
   Color clear_color_;
   std::vector<std::uint64_t> signatures_, last_signatures_;
+  // The part of each signature that the item's vertices and triangles decide, and the frame they
+  // were measured in (see RenderFrame::id).
+  std::vector<std::uint64_t> geometries_, last_geometries_;
+  std::uint64_t measured_id_ = 0;
   std::vector<ScreenRect> bounds_, last_bounds_;
   // The textures of the frame given last, held so that no new texture takes the address of one that
   // was drawn there (an address is part of a signature).
