@@ -170,11 +170,12 @@ TEST_F(FrameReuse, AFrameNotMadeLastByTheListIsMadeAfresh) {
 
 TEST_F(FrameReuse, AFrameBuiltButNotMeasuredIsMeasuredAfresh) {
   // As when a screenshot builds a frame that is never shown: the damage did not see the frame the
-  // next one follows, so its measure cannot be carried along.
+  // next one follows, whose items are not where they were in the one it saw.
   next_frame();
+  placed.erase(placed.begin());
   build(kept_list, placed, kept);
-  blue->color = {0, 1, 0, 1};
   next_frame();
+  ASSERT_EQ(made_afresh(kept), 0u);
   expect_same_as_afresh();
   EXPECT_FALSE(kept_rects.empty());
 }
