@@ -101,19 +101,18 @@ std::uint32_t DrawList::find_made_before(const Made& made) {
   return DrawnItem::none;
 }
 
-bool DrawList::drawn_before(std::uint32_t a, std::uint32_t b) const {
-  const Item& x = items_[a];
-  const Item& y = items_[b];
-  if (x.material->layer != y.material->layer) return x.material->layer < y.material->layer;
-  if (x.material->queue != y.material->queue) return x.material->queue < y.material->queue;
+bool DrawList::drawn_before(const SortKey& x, const SortKey& y) {
+  if (x.layer != y.layer) return x.layer < y.layer;
+  if (x.queue != y.queue) return x.queue < y.queue;
   if (x.depth != y.depth) return x.depth > y.depth;
-  return a < b;
+  return x.item < y.item;
 }
 
 void DrawList::finish(RenderFrame& frame) {
-  order_.resize(items_.size());
-  for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) { return drawn_before(a, b); });
+  order_.clear();
+  for (std::uint32_t i = 0; i < items_.size(); ++i)
+    order_.push_back({items_[i].material->layer, items_[i].material->queue, items_[i].depth, i});
+  std::sort(order_.begin(), order_.end(), drawn_before);
 
   frame.view_projection = camera_.projection * camera_.view;
   // Vertices are copied from the frame before only when `frame` is still what was made of it.
@@ -125,7 +124,7 @@ void DrawList::finish(RenderFrame& frame) {
   frame.indices.clear();
   frame.batches.clear();
   frame.items.clear();
-  for (std::uint32_t i : order_) append(items_[i], made_[i], frame);
+  for (const SortKey& key : order_) append(items_[key.item], made_[key.item], frame);
   frame.follows = follows ? frame.id : 0;
   frame.id = made_id_ = next_frame_id();
   made_before_.swap(made_);
@@ -159,7 +158,8 @@ void DrawList::append(const Item& item, Made& made, RenderFrame& frame) {
     transform_vertices(mesh, item.world, material.color, frame.vertices);
   }
   const auto first_index = std::uint32_t(frame.indices.size());
-  for (std::uint32_t i : mesh.indices) frame.indices.push_back(base + i);
+  frame.indices.insert(frame.indices.end(), mesh.indices.begin(), mesh.indices.end());
+  for (auto index = frame.indices.begin() + first_index; index != frame.indices.end(); ++index) *index += base;
   frame.batches.back().index_count += std::uint32_t(mesh.indices.size());
   made.first_vertex = base;
   made.drawn = std::uint32_t(frame.items.size());

@@ -53,7 +53,14 @@ class DrawList {
     std::uint32_t first_vertex = 0;
     std::uint32_t drawn = DrawnItem::none;  // its place among the frame's items
   };
-  bool drawn_before(std::uint32_t a, std::uint32_t b) const;
+  // An item's place in the drawing order, gathered where sorting reaches it at once.
+  struct SortKey {
+    SortingLayer layer;
+    int queue;
+    float depth;
+    std::uint32_t item;
+  };
+  static bool drawn_before(const SortKey& x, const SortKey& y);
   // The item of the frame before made from the same as `made`, or none; looked for around the place
   // the last one found puts it (items come in the same order frame after frame).
   std::uint32_t find_made_before(const Made& made);
@@ -61,7 +68,7 @@ class DrawList {
 
   CameraView camera_;
   std::vector<Item> items_;
-  std::vector<std::uint32_t> order_;
+  std::vector<SortKey> order_;
   std::vector<Made> made_, made_before_;  // in the order added
   std::vector<RenderVertex> vertices_before_;
   std::uint64_t made_id_ = 0;       // of the frame finished last
