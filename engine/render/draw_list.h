@@ -7,6 +7,11 @@
 // that follow each other and share a texture and sampling mode become one draw: their vertices are
 // transformed to world space here, with the material colour folded into the vertex colour, so the
 // back end draws each run with one call.
+//
+// A frame given back to finish() is made from the one it holds: an item made from the same mesh
+// (same version), seen through the same world matrix with the same material colour as an item of
+// that frame, copies its vertices from there instead of transforming them again, and says so (see
+// DrawnItem::same_as). Nothing but finish() may change a frame that is given back.
 #include <cstdint>
 #include <vector>
 
@@ -36,13 +41,38 @@ class DrawList {
     const Material* material;
     Mat4 world;
     float depth;
+    std::uint32_t source;  // the item of the frame before with the same vertices (in made_before_), or none
   };
-  bool drawn_before(std::uint32_t a, std::uint32_t b) const;
-  void append(const Item& item, RenderFrame& frame) const;
+  // What the vertices of an added item were made from, and where they went in the frame.
+  struct Made {
+    const Mesh* mesh;
+    std::uint64_t mesh_version;
+    Mat4 world;
+    Color tint;
+    Vec3 centre;  // of the mesh's bounds
+    std::uint32_t first_vertex = 0;
+    std::uint32_t drawn = DrawnItem::none;  // its place among the frame's items
+  };
+  // An item's place in the drawing order, gathered where sorting reaches it at once.
+  struct SortKey {
+    SortingLayer layer;
+    int queue;
+    float depth;
+    std::uint32_t item;
+  };
+  static bool drawn_before(const SortKey& x, const SortKey& y);
+  // The item of the frame before made from the same as `made`, or none; looked for around the place
+  // the last one found puts it (items come in the same order frame after frame).
+  std::uint32_t find_made_before(const Made& made);
+  void append(const Item& item, Made& made, RenderFrame& frame);
 
   CameraView camera_;
   std::vector<Item> items_;
-  std::vector<std::uint32_t> order_;
+  std::vector<SortKey> order_;
+  std::vector<Made> made_, made_before_;  // in the order added
+  std::vector<RenderVertex> vertices_before_;
+  std::uint64_t made_id_ = 0;       // of the frame finished last
+  std::ptrdiff_t found_shift_ = 0;  // the last item found before: its place then minus its place now
 };
 
 }  // namespace engine

@@ -22,21 +22,9 @@ struct Signature {
   }
 };
 
-// What decides an item's pixels, in two parts: its shape (triangles, where they are, how they are
-// textured) and its vertices' colours; and whether it is wholly opaque (flat colour, no texture,
-// every vertex's alpha whole: blending then leaves nothing of what is under it).
-struct ItemSignature {
-  std::uint64_t whole, shape;
-  bool opaque;
-};
-
-ItemSignature signature_of(const RenderFrame& frame, const DrawnItem& item) {
+ItemGeometry geometry_of(const RenderFrame& frame, const DrawnItem& item) {
   Signature shape, colours;
-  const DrawBatch& batch = frame.batches[item.batch];
-  shape.add(std::uint64_t(reinterpret_cast<std::uintptr_t>(batch.texture.get())));
-  shape.add(batch.texture ? batch.texture->version : 0);
-  shape.add(std::uint64_t(batch.mode));
-  bool opaque = batch.mode == SampleMode::rgba && !batch.texture;
+  bool whole_alpha = true;
   // A vertex is five floats and four colour bytes: the floats are its shape.
   static_assert(sizeof(RenderVertex) == 6 * sizeof(std::uint32_t));
   for (std::uint32_t v = 0; v < item.vertex_count; ++v) {
@@ -47,16 +35,24 @@ ItemSignature signature_of(const RenderFrame& frame, const DrawnItem& item) {
     shape.add(words[2] | std::uint64_t(words[3]) << 32);
     shape.add(words[4]);
     colours.add(words[5]);
-    opaque = opaque && vertex.a == 255;
+    whole_alpha = whole_alpha && vertex.a == 255;
   }
   for (std::uint32_t i = 0; i < item.index_count; i += 2) {
     const std::uint64_t lo = frame.indices[item.first_index + i] - item.first_vertex;
     const std::uint64_t hi = i + 1 < item.index_count ? frame.indices[item.first_index + i + 1] - item.first_vertex : ~0u;
     shape.add(lo | hi << 32);
   }
-  Signature whole = shape;
-  whole.add(colours.h);
-  return {whole.h, shape.h, opaque};
+  return {shape.h, colours.h, whole_alpha};
+}
+
+// The item's signature without its colours: its geometry's shape, textured as its batch says.
+std::uint64_t shape_signature(const DrawBatch& batch, const ItemGeometry& geometry) {
+  Signature s;
+  s.add(std::uint64_t(reinterpret_cast<std::uintptr_t>(batch.texture.get())));
+  s.add(batch.texture ? batch.texture->version : 0);
+  s.add(std::uint64_t(batch.mode));
+  s.add(geometry.shape);
+  return s.h;
 }
 
 ScreenRect bounds_of(const RenderFrame& frame, const DrawnItem& item, int width, int height) {
@@ -86,14 +82,24 @@ ScreenRect bounds_of(const RenderFrame& frame, const DrawnItem& item, int width,
 }  // namespace
 
 void FrameDamage::measure(const RenderFrame& frame) {
+  // An item that a draw list copied from the frame measured last has the geometry measured then.
+  last_geometries_.swap(geometries_);
+  const bool follows = frame.follows != 0 && frame.follows == measured_id_;
+  measured_id_ = frame.id;
+  geometries_.clear();
   signatures_.clear();
   shapes_.clear();
   opaque_.clear();
   for (const DrawnItem& item : frame.items) {
-    const ItemSignature s = signature_of(frame, item);
-    signatures_.push_back(s.whole);
-    shapes_.push_back(s.shape);
-    opaque_.push_back(s.opaque);
+    const bool copied = follows && item.same_as < last_geometries_.size();
+    const ItemGeometry& geometry = geometries_.emplace_back(copied ? last_geometries_[item.same_as] : geometry_of(frame, item));
+    const DrawBatch& batch = frame.batches[item.batch];
+    Signature whole;
+    whole.add(shapes_.emplace_back(shape_signature(batch, geometry)));
+    whole.add(geometry.colours);
+    signatures_.push_back(whole.h);
+    // Flat colour, no texture, every vertex's alpha whole: blending leaves nothing of what is under it.
+    opaque_.push_back(geometry.whole_alpha && batch.mode == SampleMode::rgba && !batch.texture);
   }
   textures_.clear();
   for (const DrawBatch& batch : frame.batches)

@@ -21,6 +21,13 @@
 
 namespace engine {
 
+// What a drawn item's vertices and triangles decide of what it shows: where its triangles are and
+// how they are mapped (its shape), its vertices' colours, and whether every vertex's alpha is whole.
+struct ItemGeometry {
+  std::uint64_t shape, colours;
+  bool whole_alpha;
+};
+
 class FrameDamage {
  public:
   // Rectangles redrawn at most, after merging the damaged bounds.
@@ -64,6 +71,10 @@ class FrameDamage {
   Color clear_color_;
   bool masking_ = false;
   std::vector<std::uint64_t> signatures_, last_signatures_;
+  // What each item's vertices and triangles decide of its signatures, and the frame they were
+  // measured in (see RenderFrame::id).
+  std::vector<ItemGeometry> geometries_, last_geometries_;
+  std::uint64_t measured_id_ = 0;
   // Each item's signature leaving out its colours (its triangles, where they are, how they are
   // textured), and whether it is drawn wholly opaque.
   std::vector<std::uint64_t> shapes_, last_shapes_;

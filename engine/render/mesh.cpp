@@ -1,14 +1,21 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/assets/mesh_file.h"
 #include "engine/render/change_counter.h"
 
 namespace engine {
 
+namespace {
+std::atomic<std::uint64_t> last_mesh_version{0};
+}
+
+std::uint64_t fresh_mesh_version() { return ++last_mesh_version; }
+
 void Mesh::changed() {
-  ++version;
+  version = fresh_mesh_version();
   mark_visual_change();
 }
 

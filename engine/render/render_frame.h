@@ -36,9 +36,13 @@ struct DrawBatch {
 // The vertices and indices of one drawn mesh inside the frame's arrays, and the batch it is in.
 // What changed on screen between two frames is found item by item (see frame_damage.h).
 struct DrawnItem {
+  static constexpr std::uint32_t none = ~0u;
   std::uint32_t first_vertex = 0, vertex_count = 0;
   std::uint32_t first_index = 0, index_count = 0;
   std::uint32_t batch = 0;
+  // The item of the frame this one follows (see RenderFrame::follows) with the very same vertices
+  // and triangles, copied from it; none when they were made afresh. Its batch may differ.
+  std::uint32_t same_as = none;
 };
 
 struct RenderFrame {
@@ -48,6 +52,9 @@ struct RenderFrame {
   std::vector<std::uint32_t> indices;
   std::vector<DrawBatch> batches;
   std::vector<DrawnItem> items;  // in drawing order; each batch holds a run of them
+  // Which frame this is, unique among all the draw lists' frames (0: not from a draw list), and the
+  // one it was made from, whose items `same_as` names (0: none).
+  std::uint64_t id = 0, follows = 0;
 };
 
 }  // namespace engine

@@ -39,6 +39,18 @@ void set_sampling(bool mipmaps) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+// Writes `bytes` into the bound buffer's storage, which is kept while a frame fits in it: a new
+// store for each frame costs the software renderer a fresh allocation and its pages every time.
+// A frame that does not fit gets the storage it needs or twice the old, whichever is more, so a
+// scene that grows soon stops asking.
+void fill_buffer(GLenum target, const void* data, std::size_t bytes, std::size_t& storage_bytes) {
+  if (bytes > storage_bytes) {
+    storage_bytes = std::max(bytes, 2 * storage_bytes);
+    glBufferData(target, GLsizeiptr(storage_bytes), nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+}
+
 }  // namespace
 
 Renderer::Renderer() {
@@ -93,10 +105,10 @@ bool Renderer::prepare(const RenderFrame& frame, int width, int height) {
   programs_.forget_current();
   glBindVertexArray(vertex_array_);
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertices.size() * sizeof(RenderVertex)), frame.vertices.data(),
-               GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(frame.indices.size() * sizeof(std::uint32_t)),
-               frame.indices.data(), GL_STREAM_DRAW);
+  fill_buffer(GL_ARRAY_BUFFER, frame.vertices.data(), frame.vertices.size() * sizeof(RenderVertex),
+              vertex_buffer_bytes_);
+  fill_buffer(GL_ELEMENT_ARRAY_BUFFER, frame.indices.data(), frame.indices.size() * sizeof(std::uint32_t),
+              index_buffer_bytes_);
   glActiveTexture(GL_TEXTURE0);
   measure_sampling(frame, width, height);
   return true;

@@ -124,6 +124,8 @@ class Renderer {
   GLuint vertex_array_ = 0;
   GLuint vertex_buffer_ = 0;
   GLuint index_buffer_ = 0;
+  // Bytes of storage the buffers have: a frame that fits is written into it.
+  std::size_t vertex_buffer_bytes_ = 0, index_buffer_bytes_ = 0;
   GLint max_texture_side_ = 0;
   std::vector<Resident> resident_;
   std::uint64_t frames_ = 0;  // frames prepared (screen frames and a picture's bands alike)
