@@ -66,13 +66,14 @@ void DrawList::finish(RenderFrame& frame) {
   items_.clear();
 }
 
-void DrawList::append(const Item& item, RenderFrame& frame) const {
-  const Mesh& mesh = *item.mesh;
+void DrawList::append(const Item& item, RenderFrame& frame) {
   const Material& material = *item.material;
-  if (!valid_indices(mesh)) return;
+  if (!valid_indices(*item.mesh)) return;
 
   const Texture* texture = material.shader == ShaderKind::vertex_color ? nullptr : material.texture.get();
   const SampleMode mode = sample_mode(material);
+  // A mostly transparent picture is drawn only where it holds anything: the same pixels, less to fill.
+  const Mesh& mesh = sparse_.cut(*item.mesh, texture, mode, item.world, camera_);
   if (frame.batches.empty() || frame.batches.back().texture.get() != texture || frame.batches.back().mode != mode) {
     DrawBatch batch;
     if (texture) batch.texture = material.texture;

@@ -14,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_frame.h"
+#include "engine/render/sparse_quad.h"
 
 namespace engine {
 
@@ -38,9 +39,10 @@ class DrawList {
     float depth;
   };
   bool drawn_before(std::uint32_t a, std::uint32_t b) const;
-  void append(const Item& item, RenderFrame& frame) const;
+  void append(const Item& item, RenderFrame& frame);
 
   CameraView camera_;
+  SparseQuad sparse_;
   std::vector<Item> items_;
   std::vector<std::uint32_t> order_;
 };

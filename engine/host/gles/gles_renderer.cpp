@@ -270,8 +270,10 @@ void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool
   texture.gpu_first_level = first_level;
   const std::size_t bpp = bytes_per_pixel(reader.format());
   if (band_.size() < band_bytes) band_.resize(band_bytes);
+  OccupancyScan occupancy(reader.width(), reader.height(), reader.format(), first_level);
   while (reader.level() < reader.levels()) {
-    const GLint level = GLint(reader.level() - first_level);
+    const std::uint32_t chain_level = reader.level();
+    const GLint level = GLint(chain_level - first_level);
     const std::uint32_t width = reader.level_width(), height = reader.level_height();
     const std::uint32_t band_rows = std::uint32_t(std::max<std::size_t>(1, band_bytes / (width * bpp)));
     for (std::uint32_t y = 0; y < height; y += band_rows) {
@@ -283,8 +285,10 @@ void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool
         return;
       }
       sub_image(level, y, width, rows, texture.data.format, band_.data());
+      occupancy.add_rows(chain_level, y, rows, band_.data());
     }
   }
+  texture.occupancy = occupancy.finish(texture.version);
   set_sampling(mipmaps);
 }
 
@@ -299,12 +303,16 @@ void Renderer::upload_pixels(const TexturePtr& shared, bool colour) {
   if (!make_storage(shared, {d.width, d.height, d.format, levels})) return;
   shared->gpu_first_level = 0;
   sub_image(0, 0, d.width, d.height, d.format, d.pixels.data());
+  OccupancyScan occupancy(d.width, d.height, d.format, 0);
+  occupancy.add_rows(0, 0, d.height, d.pixels.data());
   // The chain is averaged here rather than by the driver (see mip_levels.h).
   TextureData level;
   for (std::uint32_t i = 1; i < levels; ++i) {
     level = half_size(i == 1 ? d : level);
     sub_image(GLint(i), 0, level.width, level.height, level.format, level.pixels.data());
+    occupancy.add_rows(i, 0, level.height, level.pixels.data());
   }
+  shared->occupancy = occupancy.finish(shared->version);
   set_sampling(colour);
 }
 
