@@ -85,17 +85,26 @@ std::optional<LevelRange> levels_looked_at(const Texture& texture, const Mesh& m
   return range;
 }
 
-Vec3 lerp(Vec3 a, Vec3 b, float t) { return {std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t), std::lerp(a.z, b.z, t)}; }
+// The point at (s, t) of the parallelogram, worked out in double so that it is off by no more
+// than its rounding to float.
+Vec3 at_share(const std::vector<Vec3>& p, double s, double t) {
+  auto one = [&](float Vec3::*axis) {
+    const double bottom = std::lerp(double(p[bottom_left].*axis), double(p[bottom_right].*axis), s);
+    const double top = std::lerp(double(p[top_left].*axis), double(p[top_right].*axis), s);
+    return float(std::lerp(bottom, top, t));
+  };
+  return {one(&Vec3::x), one(&Vec3::y), one(&Vec3::z)};
+}
 
-// The cells [first, end) that the texture stretch [lo, hi] (0..1) meets, of `cells` cells across a
-// level `side` texels long; and where a cell boundary lies in the stretch.
+// The cells [first, end) that the texture stretch [lo, hi] (0..1) meets, of `cells` cells of
+// `cell` texels across a level `side` texels long; and where a cell boundary lies in the stretch.
 struct CellSpan {
   float lo, hi;
   double cell_in_uv;
   std::uint32_t first, end;
 
-  CellSpan(float lo_, float hi_, std::uint32_t side, std::uint32_t cells)
-      : lo(lo_), hi(hi_), cell_in_uv(double(TexelOccupancy::cell_texels) / side) {
+  CellSpan(float lo_, float hi_, std::uint32_t cell, std::uint32_t side, std::uint32_t cells)
+      : lo(lo_), hi(hi_), cell_in_uv(double(cell) / side) {
     first = std::min(cells - 1, std::uint32_t(std::floor(lo / cell_in_uv)));
     end = std::clamp(std::uint32_t(std::ceil(hi / cell_in_uv)), first + 1, cells);
   }
@@ -106,10 +115,10 @@ struct CellSpan {
     return float(c * cell_in_uv);
   }
   // The same as a share of the stretch, exactly 0 and 1 at its ends.
-  float share(std::uint32_t c) const {
+  double share(std::uint32_t c) const {
     if (c == first) return 0;
     if (c == end) return 1;
-    return (at(c) - lo) / (hi - lo);
+    return (double(at(c)) - lo) / (double(hi) - lo);
   }
 };
 
@@ -159,10 +168,10 @@ const Mesh& SparseQuad::cut(const Mesh& mesh, const Texture* texture, SampleMode
   if (!levels) return mesh;
 
   const TexelOccupancy& occupancy = texture->occupancy;
-  const CellSpan across(uv.left, uv.right, occupancy.level_width(), occupancy.columns());
-  const CellSpan up(uv.bottom, uv.top, occupancy.level_height(), occupancy.rows());
+  const CellSpan across(uv.left, uv.right, occupancy.cell_texels(), occupancy.level_width(), occupancy.columns());
+  const CellSpan up(uv.bottom, uv.top, occupancy.cell_texels(), occupancy.level_height(), occupancy.rows());
   gather(occupancy, *levels, across.first, across.end, up.first, up.end);
-  float drawn = 0;
+  double drawn = 0;
   for (const Piece& p : pieces_)
     drawn += (across.share(p.c1) - across.share(p.c0)) * (up.share(p.r1) - up.share(p.r0));
   if (drawn > most_drawn_share) return mesh;
@@ -184,8 +193,7 @@ const Mesh& SparseQuad::cut(const Mesh& mesh, const Texture* texture, SampleMode
     // The piece's corners in the plane's order, each where the quad has that texture coordinate.
     for (std::uint32_t corner = 0; corner < corners; ++corner) {
       const std::uint32_t c = corner & 1u ? piece.c1 : piece.c0, r = corner & 2u ? piece.r1 : piece.r0;
-      const float s = across.share(c), t = up.share(r);
-      out.positions.push_back(lerp(lerp(p[bottom_left], p[bottom_right], s), lerp(p[top_left], p[top_right], s), t));
+      out.positions.push_back(at_share(p, across.share(c), up.share(r)));
       out.uvs.push_back({across.at(c), up.at(r)});
     }
     for (std::uint32_t i : mesh.indices) out.indices.push_back(base + i);

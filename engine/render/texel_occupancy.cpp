@@ -49,15 +49,17 @@ CellRange cells_of(std::int64_t lo, std::int64_t hi, std::int64_t from, std::int
 
 }  // namespace
 
-OccupancyScan::OccupancyScan(std::uint32_t width, std::uint32_t height, PixelFormat format, std::uint32_t first_level)
+OccupancyScan::OccupancyScan(std::uint32_t width, std::uint32_t height, PixelFormat format, std::uint32_t first_level,
+                             std::uint32_t cell_texels)
     : width_(width), height_(height) {
   TexelOccupancy& g = grid_;
+  g.cell_texels_ = std::max(1u, cell_texels);
   g.format_ = format;
   g.first_level_ = first_level;
   g.level_width_ = level_side(width, first_level);
   g.level_height_ = level_side(height, first_level);
-  g.columns_ = (g.level_width_ + TexelOccupancy::cell_texels - 1) / TexelOccupancy::cell_texels;
-  g.rows_ = (g.level_height_ + TexelOccupancy::cell_texels - 1) / TexelOccupancy::cell_texels;
+  g.columns_ = (g.level_width_ + g.cell_texels_ - 1) / g.cell_texels_;
+  g.rows_ = (g.level_height_ + g.cell_texels_ - 1) / g.cell_texels_;
   g.words_per_row_ = (g.columns_ + 63) / 64;
   const std::uint32_t levels = full_chain_levels(width, height) - std::min(first_level, full_chain_levels(width, height));
   g.bits_.assign(std::size_t(levels) * g.rows_ * g.words_per_row_, 0);
@@ -75,7 +77,7 @@ void OccupancyScan::add_rows(std::uint32_t level, std::uint32_t y, std::uint32_t
 
 void OccupancyScan::add_row(std::uint32_t level, std::uint32_t y, const std::uint8_t* row) {
   TexelOccupancy& g = grid_;
-  const std::int64_t cell = TexelOccupancy::cell_texels;
+  const std::int64_t cell = g.cell_texels_;
   const std::uint32_t n = level_side(width_, level);
   std::fill(row_cells_.begin(), row_cells_.end(), 0);
   bool any = false;

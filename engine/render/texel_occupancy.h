@@ -15,8 +15,10 @@ namespace engine {
 
 class TexelOccupancy {
  public:
-  // The side of a cell, in texels of the first level looked at.
-  static constexpr std::uint32_t cell_texels = 32;
+  // The side of a cell, in texels of the first level looked at, unless told otherwise: about as wide
+  // on the screen as a line picture's stroke is long between its bends, where a picture is drawn
+  // near its first level's size. Smaller cells leave out more, in more pieces.
+  static constexpr std::uint32_t usual_cell_texels = 16;
 
   // Known for the texture's pixels of `version` (never 0; a texture's versions start at 1).
   bool known_for(std::uint64_t version) const { return version_ != 0 && version_ == version; }
@@ -30,6 +32,7 @@ class TexelOccupancy {
   std::uint32_t first_level() const { return first_level_; }
   std::uint32_t level_width() const { return level_width_; }
   std::uint32_t level_height() const { return level_height_; }
+  std::uint32_t cell_texels() const { return cell_texels_; }
   std::uint32_t columns() const { return columns_; }
   std::uint32_t rows() const { return rows_; }
   // Whether a pixel in the cell that samples chain level `level` (one looked at) may see coverage.
@@ -45,6 +48,7 @@ class TexelOccupancy {
   PixelFormat format_ = PixelFormat::rgba8;
   std::uint32_t first_level_ = 0;
   std::uint32_t level_width_ = 0, level_height_ = 0;
+  std::uint32_t cell_texels_ = usual_cell_texels;
   std::uint32_t columns_ = 0, rows_ = 0, words_per_row_ = 0;
   std::vector<bool> whole_;          // each level from the first: every row looked at
   std::vector<std::uint64_t> bits_;  // each level from the first: its rows of cells, bottom first
@@ -54,8 +58,10 @@ class TexelOccupancy {
 // whole rows (bottom row first).
 class OccupancyScan {
  public:
-  // A chain whose level 0 is width x height texels of `format`, looked at from `first_level` on.
-  OccupancyScan(std::uint32_t width, std::uint32_t height, PixelFormat format, std::uint32_t first_level);
+  // A chain whose level 0 is width x height texels of `format`, looked at from `first_level` on,
+  // in cells of `cell_texels` (at least 1) texels of that level.
+  OccupancyScan(std::uint32_t width, std::uint32_t height, PixelFormat format, std::uint32_t first_level,
+                std::uint32_t cell_texels = TexelOccupancy::usual_cell_texels);
   // Rows [y, y + rows) of chain level `level`: level_side(width, level) texels each, back to back;
   // each row once. Rows of a level finer than the first are passed over.
   void add_rows(std::uint32_t level, std::uint32_t y, std::uint32_t rows, const std::uint8_t* pixels);

@@ -14,7 +14,8 @@ using namespace engine;
 
 constexpr int screen_w = 1280, screen_h = 720;
 constexpr std::uint32_t side = 128;  // 4 x 4 cells of level 0
-constexpr std::uint32_t cells = side / TexelOccupancy::cell_texels;
+constexpr std::uint32_t cell_texels = 32;
+constexpr std::uint32_t cells = side / cell_texels;
 constexpr float cell_uv = 1.0f / cells;
 
 // World units per screen pixel on the plane z = 0 seen by the game's camera on a 1280 x 720 screen.
@@ -35,11 +36,11 @@ TexturePtr picture(std::vector<std::pair<int, int>> filled, PixelFormat format =
   const std::uint32_t bpp = bytes_per_pixel(format);
   t->data = {side, side, format, std::vector<std::uint8_t>(side * side * bpp, 0)};
   for (auto [c, r] : filled) {
-    const std::size_t at = (std::size_t(r * 32 + 16) * side + std::size_t(c * 32 + 16)) * bpp;
+    const std::size_t at = (std::size_t(r * cell_texels + 16) * side + std::size_t(c * cell_texels + 16)) * bpp;
     t->data.pixels[at + bpp - 1] = 200;
   }
   const std::vector<TextureData> chain = mip_chain(t->data);
-  OccupancyScan scan(side, side, format, first_level);
+  OccupancyScan scan(side, side, format, first_level, cell_texels);
   for (std::uint32_t level = first_level; level < chain.size(); ++level)
     scan.add_rows(level, 0, chain[level].height, chain[level].pixels.data());
   t->occupancy = scan.finish(t->version);

@@ -12,7 +12,7 @@
 namespace {
 using namespace engine;
 
-constexpr std::uint32_t cell = TexelOccupancy::cell_texels;
+constexpr std::uint32_t cell = 32;
 
 TextureData blank(std::uint32_t w, std::uint32_t h, PixelFormat format) {
   return {w, h, format, std::vector<std::uint8_t>(std::size_t(w) * h * bytes_per_pixel(format), 0)};
@@ -20,7 +20,7 @@ TextureData blank(std::uint32_t w, std::uint32_t h, PixelFormat format) {
 
 // Scans the levels of `chain` from `first_level` on, as the renderer does when it uploads them.
 TexelOccupancy scan(const std::vector<TextureData>& chain, std::uint32_t first_level, std::uint64_t version = 1) {
-  OccupancyScan s(chain[0].width, chain[0].height, chain[0].format, first_level);
+  OccupancyScan s(chain[0].width, chain[0].height, chain[0].format, first_level, cell);
   for (std::uint32_t level = first_level; level < chain.size(); ++level)
     s.add_rows(level, 0, chain[level].height, chain[level].pixels.data());
   return s.finish(version);
@@ -106,7 +106,7 @@ TEST(TexelOccupancy, IsKnownOnlyForThePixelsAndLevelsItWasFoundFor) {
   EXPECT_TRUE(found.looked_at(1));
   EXPECT_TRUE(found.looked_at(2));
   EXPECT_FALSE(found.looked_at(3)) << "past the chain";
-  OccupancyScan part(4, 4, A8, 0);
+  OccupancyScan part(4, 4, A8, 0, cell);
   part.add_rows(0, 0, 3, chain[0].pixels.data());
   EXPECT_FALSE(part.finish(1).looked_at(0)) << "a row short";
 }
@@ -115,7 +115,7 @@ TEST(TexelOccupancy, BandsInAnyOrderGiveTheWholeLevelsCells) {
   TextureData level = blank(64, 96, A8);
   level.pixels[std::size_t(90) * 64 + 3] = 5;
   level.pixels[std::size_t(10) * 64 + 60] = 5;
-  OccupancyScan bands(64, 96, A8, 0);
+  OccupancyScan bands(64, 96, A8, 0, cell);
   bands.add_rows(0, 50, 46, level.pixels.data() + std::size_t(50) * 64);
   bands.add_rows(0, 0, 50, level.pixels.data());
   EXPECT_EQ(cells_of(bands.finish(1)), cells_of(scan({level}, 0)));
