@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/render/finest_level.h"
@@ -27,6 +28,15 @@ constexpr std::uint64_t frames_to_settle = 30;
 bool chain_from_file(const Texture& texture, SampleMode mode) {
   return mode != SampleMode::distance_field && !texture.keep_pixels && texture.encoded &&
          texture.encoded->kind == EncodedPixels::Kind::texture_file;
+}
+
+// Only coverage pictures (a page's lines, thin strokes on bare paper) are looked at for the cells
+// that hold anything: a colour picture mostly fills its quads, and looking at every texel of the
+// first page's atlases would cost its start-up more than drawing them whole ever does.
+std::optional<OccupancyScan> occupancy_scan(std::uint32_t width, std::uint32_t height, PixelFormat format,
+                                            bool mipmaps, std::uint32_t first_level) {
+  if (!mipmaps || format != PixelFormat::a8) return std::nullopt;
+  return OccupancyScan(width, height, format, first_level);
 }
 
 void set_sampling(bool mipmaps) {
@@ -270,7 +280,7 @@ void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool
   texture.gpu_first_level = first_level;
   const std::size_t bpp = bytes_per_pixel(reader.format());
   if (band_.size() < band_bytes) band_.resize(band_bytes);
-  OccupancyScan occupancy(reader.width(), reader.height(), reader.format(), first_level);
+  std::optional<OccupancyScan> occupancy = occupancy_scan(reader.width(), reader.height(), reader.format(), mipmaps, first_level);
   while (reader.level() < reader.levels()) {
     const std::uint32_t chain_level = reader.level();
     const GLint level = GLint(chain_level - first_level);
@@ -285,10 +295,10 @@ void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool
         return;
       }
       sub_image(level, y, width, rows, texture.data.format, band_.data());
-      occupancy.add_rows(chain_level, y, rows, band_.data());
+      if (occupancy) occupancy->add_rows(chain_level, y, rows, band_.data());
     }
   }
-  texture.occupancy = occupancy.finish(texture.version);
+  texture.occupancy = occupancy ? occupancy->finish(texture.version) : TexelOccupancy{};
   set_sampling(mipmaps);
 }
 
@@ -303,16 +313,16 @@ void Renderer::upload_pixels(const TexturePtr& shared, bool colour) {
   if (!make_storage(shared, {d.width, d.height, d.format, levels})) return;
   shared->gpu_first_level = 0;
   sub_image(0, 0, d.width, d.height, d.format, d.pixels.data());
-  OccupancyScan occupancy(d.width, d.height, d.format, 0);
-  occupancy.add_rows(0, 0, d.height, d.pixels.data());
+  std::optional<OccupancyScan> occupancy = occupancy_scan(d.width, d.height, d.format, colour, 0);
+  if (occupancy) occupancy->add_rows(0, 0, d.height, d.pixels.data());
   // The chain is averaged here rather than by the driver (see mip_levels.h).
   TextureData level;
   for (std::uint32_t i = 1; i < levels; ++i) {
     level = half_size(i == 1 ? d : level);
     sub_image(GLint(i), 0, level.width, level.height, level.format, level.pixels.data());
-    occupancy.add_rows(i, 0, level.height, level.pixels.data());
+    if (occupancy) occupancy->add_rows(i, 0, level.height, level.pixels.data());
   }
-  shared->occupancy = occupancy.finish(shared->version);
+  shared->occupancy = occupancy ? occupancy->finish(shared->version) : TexelOccupancy{};
   set_sampling(colour);
 }
 
