@@ -1,6 +1,6 @@
 #pragma once
 // A textured quad drawn only over the cells of its texture that hold anything (texel_occupancy.h).
-// A page's line picture is mostly bare paper, and a frame that recolours a region under it would
+// A line drawing is mostly bare paper, and a frame that recolours what lies under it would
 // otherwise sample and blend all of it again. The pieces draw the very pixels of the whole quad:
 // each lies in the quad's plane, its corners' positions and texture coordinates interpolated from
 // the quad's corners, and a pixel left out would have blended to the colour already under it.

@@ -17,7 +17,7 @@ class TexelOccupancy {
  public:
   // The side of a cell, in texels of the first level looked at, unless told otherwise: some 16
   // pixels on the screen, the first level being the one drawn near its size. Smaller cells leave
-  // out more of a line picture's paper, in more pieces (each a set-up for the rasteriser); 8, 16
+  // out more of a line drawing's paper, in more pieces (each a set-up for the rasteriser); 8, 16
   // and 32 cost the demo about the same, 16 a little less.
   static constexpr std::uint32_t usual_cell_texels = 16;
 

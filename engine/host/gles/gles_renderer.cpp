@@ -30,9 +30,9 @@ bool chain_from_file(const Texture& texture, SampleMode mode) {
          texture.encoded->kind == EncodedPixels::Kind::texture_file;
 }
 
-// Only coverage pictures (a page's lines, thin strokes on bare paper) are looked at for the cells
+// Only coverage pictures (line drawings, thin strokes on bare paper) are looked at for the cells
 // that hold anything: a colour picture mostly fills its quads, and looking at every texel of the
-// first page's atlases would cost its start-up more than drawing them whole ever does.
+// atlases shown at start-up would cost more than drawing them whole ever does.
 std::optional<OccupancyScan> occupancy_scan(std::uint32_t width, std::uint32_t height, PixelFormat format,
                                             bool mipmaps, std::uint32_t first_level) {
   if (!mipmaps || format != PixelFormat::a8) return std::nullopt;
