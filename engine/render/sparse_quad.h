@@ -1,17 +1,19 @@
 #pragma once
 // A textured quad drawn only over the cells of its texture that hold anything (texel_occupancy.h).
 // A line drawing is mostly bare paper, and a frame that recolours what lies under it would
-// otherwise sample and blend all of it again. The pieces draw the very pixels of the whole quad:
-// each lies in the quad's plane, its corners' positions and texture coordinates interpolated from
-// the quad's corners, and a pixel left out would have blended to the colour already under it.
+// otherwise sample and blend all of it again. The pieces draw the whole quad's pixels: each lies
+// in the quad's plane, its corners' positions and texture coordinates interpolated from the quad's
+// corners, and a pixel left out would have blended to the colour already under it. Only the
+// rasteriser's rounding, interpolating across other triangles, may differ: a level of a channel,
+// in a few pixels.
 //
 // A mesh is cut only when that holds and it pays:
 // - four corners, bottom left, bottom right, top left, top right, as two triangles over them;
 //   the positions a parallelogram, one colour, the texture coordinates an upright rectangle
 //   inside the texture (left < right, bottom < top: a flipped or turned picture stays whole);
 // - a texture whose occupancy is known for its pixels and describes the alpha the mode samples
-//   (RGBA drawn as colour, A8 drawn as coverage), for every level its pixels may sample: seen
-//   without perspective on a screen of known size, from no finer a level than was uploaded;
+//   (RGBA drawn as colour, A8 drawn as coverage), for every level its pixels may sample on a
+//   screen of known size (every level when seen in perspective), none finer than was uploaded;
 // - the pieces leave out a good share of the quad.
 // Otherwise, and before the texture is first uploaded, the quad is drawn whole.
 #include <cstdint>
