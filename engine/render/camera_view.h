@@ -1,5 +1,6 @@
 #pragma once
-// Where the scene is seen from: the camera's view matrix (world to camera space) and projection.
+// Where the scene is seen from: the camera's view matrix (world to camera space) and projection,
+// and the pixels it is seen on.
 #include "engine/math/mat4.h"
 
 namespace engine {
@@ -7,6 +8,8 @@ namespace engine {
 struct CameraView {
   Mat4 view;
   Mat4 projection;
+  // The picture's size in pixels; 0 when not known (then any level of a texture's chain may be sampled).
+  int width = 0, height = 0;
 
   // A perspective camera with its own world transform (position and Euler rotation in degrees).
   static CameraView perspective(Vec3 position, Vec3 euler_degrees, float fov_y_degrees, float aspect,

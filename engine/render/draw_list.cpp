@@ -133,14 +133,19 @@ void DrawList::finish(RenderFrame& frame) {
 }
 
 void DrawList::append(const Item& item, Made& made, RenderFrame& frame) {
-  const Mesh& mesh = *item.mesh;
   const Material& material = *item.material;
   const Made* before = item.source == DrawnItem::none ? nullptr : &made_before_[item.source];
   // The mesh of an item drawn before had its indices checked then.
-  if (!before && !valid_indices(mesh)) return;
+  if (!before && !valid_indices(*item.mesh)) return;
 
   const Texture* texture = material.shader == ShaderKind::vertex_color ? nullptr : material.texture.get();
   const SampleMode mode = sample_mode(material);
+  // A mostly transparent picture is drawn only where it holds anything: the same pixels, less to fill.
+  const Mesh& mesh = sparse_.cut(*item.mesh, texture, mode, item.world, camera_);
+  // The pieces are cut afresh every frame (the texture's cells change as its levels come and go):
+  // only what is drawn whole, now and in the frame before, is copied from there.
+  made.whole = &mesh == item.mesh;
+  if (before && !(made.whole && before->whole)) before = nullptr;
   if (frame.batches.empty() || frame.batches.back().texture.get() != texture || frame.batches.back().mode != mode) {
     DrawBatch batch;
     if (texture) batch.texture = material.texture;

@@ -19,6 +19,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_frame.h"
+#include "engine/render/sparse_quad.h"
 
 namespace engine {
 
@@ -52,6 +53,7 @@ class DrawList {
     Vec3 centre;  // of the mesh's bounds
     std::uint32_t first_vertex = 0;
     std::uint32_t drawn = DrawnItem::none;  // its place among the frame's items
+    bool whole = true;  // drawn as the mesh itself, not cut into pieces (see SparseQuad)
   };
   // An item's place in the drawing order, gathered where sorting reaches it at once.
   struct SortKey {
@@ -67,6 +69,7 @@ class DrawList {
   void append(const Item& item, Made& made, RenderFrame& frame);
 
   CameraView camera_;
+  SparseQuad sparse_;
   std::vector<Item> items_;
   std::vector<SortKey> order_;
   std::vector<Made> made_, made_before_;  // in the order added

@@ -27,6 +27,19 @@ ScreenPoint on_screen(const Mat4& m, const RenderVertex& v, int width, int heigh
   return {(row(0) / w * 0.5f + 0.5f) * float(width), (row(1) / w * 0.5f + 0.5f) * float(height), true};
 }
 
+// Clip-space w of a vertex.
+float clip_w(const Mat4& m, const RenderVertex& v) { return m.at(3, 0) * v.x + m.at(3, 1) * v.y + m.at(3, 2) * v.z + m.at(3, 3); }
+
+// How far the corners' depths may differ for a triangle to count as seen without perspective.
+constexpr float flat_depth_slack = 1e-5f;
+
+// The nearest level to a footprint `rho` texels of level 0 wide, `towards` levels off the middle.
+std::uint32_t nearest_level(double rho, double towards, std::uint32_t coarsest) {
+  if (!(rho > 0)) return 0;
+  const double level = std::floor(std::log2(rho) + 0.5 + towards);
+  return level <= 0 ? 0 : std::min(coarsest, std::uint32_t(level));
+}
+
 float triangle_area(float ax, float ay, float bx, float by, float cx, float cy) {
   return std::fabs((bx - ax) * (cy - ay) - (cx - ax) * (by - ay)) * 0.5f;
 }
@@ -89,6 +102,29 @@ std::uint32_t finest_level_sampled(float uv_area_per_pixel, std::uint32_t width,
   const double lod = 0.5 * std::log2(texels_per_pixel);
   const double level = std::floor(lod + 0.5 - level_margin);
   return level <= 0 ? 0 : std::min(coarsest, std::uint32_t(level));
+}
+
+LevelRange levels_sampled(const Mat4& view_projection, const RenderVertex* const (&v)[3], int screen_width,
+                          int screen_height, std::uint32_t width, std::uint32_t height, std::uint32_t levels) {
+  const LevelRange every{0, levels > 0 ? levels - 1 : 0};
+  const float w0 = clip_w(view_projection, *v[0]);
+  ScreenPoint p[3];
+  for (int k = 0; k < 3; ++k) {
+    p[k] = on_screen(view_projection, *v[k], screen_width, screen_height);
+    if (!p[k].in_front || std::fabs(clip_w(view_projection, *v[k]) - w0) > flat_depth_slack * w0) return every;
+  }
+  // The texture's texels per screen pixel, across (x) and up (y): the inverse of the screen edges
+  // times the texture edges.
+  const double ex1 = p[1].x - p[0].x, ey1 = p[1].y - p[0].y, ex2 = p[2].x - p[0].x, ey2 = p[2].y - p[0].y;
+  const double det = ex1 * ey2 - ex2 * ey1;
+  if (!(std::fabs(det) > 0)) return every;
+  const double du1 = (v[1]->u - v[0]->u) * double(width), du2 = (v[2]->u - v[0]->u) * double(width);
+  const double dv1 = (v[1]->v - v[0]->v) * double(height), dv2 = (v[2]->v - v[0]->v) * double(height);
+  const double dudx = (du1 * ey2 - du2 * ey1) / det, dudy = (du2 * ex1 - du1 * ex2) / det;
+  const double dvdx = (dv1 * ey2 - dv2 * ey1) / det, dvdy = (dv2 * ex1 - dv1 * ex2) / det;
+  const double least = std::max({std::fabs(dudx), std::fabs(dvdx), std::fabs(dudy), std::fabs(dvdy)});
+  const double most = std::max(std::fabs(dudx) + std::fabs(dvdx), std::fabs(dudy) + std::fabs(dvdy));
+  return {nearest_level(least, -level_margin, every.coarsest), nearest_level(most, level_margin, every.coarsest)};
 }
 
 }  // namespace engine

@@ -37,4 +37,16 @@ inline float smallest_uv_area_per_pixel(const RenderFrame& frame, const DrawBatc
 std::uint32_t finest_level_sampled(float uv_area_per_pixel, std::uint32_t width, std::uint32_t height,
                                    std::uint32_t levels);
 
+// The levels, finest to coarsest, that a sampler choosing the nearest level may read over the
+// triangle `v` (world space) of a picture width x height texels with `levels` levels, on a screen
+// of screen_width x screen_height pixels: whichever way the sampler measures a pixel's footprint
+// (the longer of its sides across and up, by their lengths or by the larger or the sum of their
+// parts). Every level when the triangle is seen in perspective (its corners at different depths),
+// reaches behind the eye or has no area.
+struct LevelRange {
+  std::uint32_t finest = 0, coarsest = 0;
+};
+LevelRange levels_sampled(const Mat4& view_projection, const RenderVertex* const (&v)[3], int screen_width,
+                          int screen_height, std::uint32_t width, std::uint32_t height, std::uint32_t levels);
+
 }  // namespace engine

@@ -37,7 +37,8 @@ void build_picture_frame(const Scene& scene, const PictureRequest& request, Draw
   // x and y are the world's moved by the camera's position.
   const Vec3 at = view.transform_point({c.x, c.y, 0});
   list.begin({view, Mat4::orthographic(at.x - half.x, at.x + half.x, at.y - half.y, at.y + half.y, camera->near_plane,
-                                       camera->far_plane)});
+                                       camera->far_plane),
+              request.width, request.height()});
   for (const Object* o : scene.objects()) {
     const auto* r = o->get<MeshRenderer>();
     if (!r || !r->enabled || !r->mesh || !r->material || !o->active() || !under_one_of(o, request.objects)) continue;

@@ -14,7 +14,7 @@ void build_scene_frame(const Scene& scene, int width, int height, DrawList& list
     return;
   }
   frame.clear_color = camera->clear_color;
-  list.begin({camera->view(), camera->projection(aspect)});
+  list.begin({camera->view(), camera->projection(aspect), width, height});
   for (const Object* o : scene.objects()) {
     const auto* r = o->get<MeshRenderer>();
     if (!r || !r->enabled || !r->mesh || !r->material || !o->active()) continue;

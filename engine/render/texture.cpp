@@ -8,6 +8,7 @@ namespace engine {
 void Texture::mark_damaged(const std::string& why) {
   if (damaged) return;
   damaged = true;
+  occupancy = {};  // drawn white from now on, all of it
   log_line("texture " + name + " is damaged: " + why);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/assets/texture_file.h"
 #include "engine/bundles/packed_bytes.h"
 #include "engine/files/file_bytes.h"
+#include "engine/render/texel_occupancy.h"
 
 namespace engine {
 
@@ -40,6 +41,8 @@ struct Texture {
   std::optional<EncodedPixels> encoded;
   // The file bytes were found damaged (logged once): the texture has no pixels from them.
   bool damaged = false;
+  // Where the pixels hold anything, found by the back end as it uploads them (not known before).
+  TexelOccupancy occupancy;
 
   // Makes sure `data` holds the pixels, decoding them from `encoded` when they are not there;
   // false when the texture has none (its file was damaged).

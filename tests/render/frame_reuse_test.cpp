@@ -8,6 +8,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_damage.h"
+#include "engine/render/mip_levels.h"
 #include "tests/render/scene_fixture.h"
 
 namespace {
@@ -188,6 +189,56 @@ TEST_F(FrameReuse, ABrokenMeshStaysUndrawn) {
   next_frame();
   expect_same_as_afresh();
   EXPECT_EQ(kept.items.size(), 3u);
+}
+
+// A quad over a mostly empty coverage picture is cut to its filled cells every frame: when the cells
+// become known (the picture reaches the GPU) or change (other pixels), the pieces are not copied
+// from the frame before.
+TEST(FrameReuseOfPieces, AQuadCutIntoPiecesIsCutAfreshEveryFrame) {
+  constexpr std::uint32_t side = 128;
+  auto texture = std::make_shared<Texture>();
+  texture->data = {side, side, PixelFormat::a8, std::vector<std::uint8_t>(side * side, 0)};
+  auto scan = [&](std::size_t texel) {
+    texture->data.pixels.assign(side * side, 0);
+    texture->data.pixels[texel] = 200;
+    ++texture->version;
+    const std::vector<TextureData> chain = mip_chain(texture->data);
+    OccupancyScan occupancy(side, side, PixelFormat::a8, 0);
+    for (std::uint32_t level = 0; level < chain.size(); ++level)
+      occupancy.add_rows(level, 0, chain[level].height, chain[level].pixels.data());
+    texture->occupancy = occupancy.finish(texture->version);
+  };
+  auto line = material({0, 0, 0, 1}, texture);
+  line->shader = ShaderKind::alpha_mask;
+  // About one texel a pixel, so that only the finest level is sampled.
+  const MeshPtr quad = plane(side * 0.1f, side * 0.1f);
+  CameraView camera = render_test::game_camera(16.0f / 9);
+  camera.width = 1280;
+  camera.height = 720;
+  DrawList kept_list;
+  RenderFrame kept;
+  auto build = [&](DrawList& list, RenderFrame& frame) {
+    list.begin(camera);
+    list.add(*quad, *line, {});
+    list.finish(frame);
+  };
+  const std::function<void()> steps[] = {
+      [] {},                            // not on the GPU yet: drawn whole
+      [&] { scan(side * 20 + 20); },    // its cells known: a piece
+      [] {},
+      [&] { scan(side * 100 + 90); },   // other pixels: another piece
+  };
+  std::size_t pieces_seen = 0;
+  for (const auto& step : steps) {
+    step();
+    build(kept_list, kept);
+    DrawList fresh_list;
+    RenderFrame afresh;
+    build(fresh_list, afresh);
+    expect_same_frame(kept, afresh);
+    pieces_seen += kept.vertices.size() != quad->positions.size() || kept.vertices[0].u != 0 || kept.vertices[0].v != 0;
+  }
+  EXPECT_GT(pieces_seen, 0u) << "the quad was cut";
 }
 
 }  // namespace

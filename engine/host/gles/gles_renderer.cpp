@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/render/finest_level.h"
@@ -27,6 +28,15 @@ constexpr std::uint64_t frames_to_settle = 30;
 bool chain_from_file(const Texture& texture, SampleMode mode) {
   return mode != SampleMode::distance_field && !texture.keep_pixels && texture.encoded &&
          texture.encoded->kind == EncodedPixels::Kind::texture_file;
+}
+
+// Only coverage pictures (line drawings, thin strokes on bare paper) are looked at for the cells
+// that hold anything: a colour picture mostly fills its quads, and looking at every texel of the
+// atlases shown at start-up would cost more than drawing them whole ever does.
+std::optional<OccupancyScan> occupancy_scan(std::uint32_t width, std::uint32_t height, PixelFormat format,
+                                            bool mipmaps, std::uint32_t first_level) {
+  if (!mipmaps || format != PixelFormat::a8) return std::nullopt;
+  return OccupancyScan(width, height, format, first_level);
 }
 
 void set_sampling(bool mipmaps) {
@@ -341,14 +351,18 @@ void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool
   resident_of(texture)->window = window;
   const std::size_t bpp = bytes_per_pixel(reader.format());
   if (band_.size() < band_bytes) band_.resize(band_bytes);
+  std::optional<OccupancyScan> occupancy =
+      occupancy_scan(reader.width(), reader.height(), reader.format(), mipmaps, window.first_level);
   for (std::uint32_t held = 0; held < window.levels; ++held) {
+    const std::uint32_t chain_level = window.first_level + held;
     const std::uint32_t width = reader.level_width(), height = reader.level_height();
     // The window's texels of this level: exactly its own part of it (texture_window.h).
     const std::uint32_t x0 = window.x0 >> held, x1 = window.whole ? width : window.x1 >> held;
     const std::uint32_t y0 = window.y0 >> held, y1 = window.whole ? height : window.y1 >> held;
     const std::uint32_t band_rows = std::uint32_t(std::max<std::size_t>(1, band_bytes / (width * bpp)));
-    // The rows after the window's in the last level held are never read.
-    const std::uint32_t end = held + 1 == window.levels ? y1 : height;
+    // The rows after the window's in the last level held are never read, unless they are looked
+    // at for the cells that hold anything (a level looked at in part counts as not looked at).
+    const std::uint32_t end = held + 1 == window.levels && !occupancy ? y1 : height;
     for (std::uint32_t y = 0; y < end; y += band_rows) {
       const std::uint32_t rows = std::min(band_rows, height - y);
       if (!reader.read_rows(band_.data(), rows)) {
@@ -361,8 +375,10 @@ void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool
       if (from < to)
         sub_image(GLint(held), from - y0, x1 - x0, to - from, texture.data.format,
                   band_.data() + std::size_t(from - y) * width * bpp, width, x0);
+      if (occupancy) occupancy->add_rows(chain_level, y, rows, band_.data());
     }
   }
+  texture.occupancy = occupancy ? occupancy->finish(texture.version) : TexelOccupancy{};
   set_sampling(mipmaps);
 }
 
@@ -377,12 +393,16 @@ void Renderer::upload_pixels(const TexturePtr& shared, bool colour) {
   if (!make_storage(shared, {d.width, d.height, d.format, levels})) return;
   shared->gpu_first_level = 0;
   sub_image(0, 0, d.width, d.height, d.format, d.pixels.data());
+  std::optional<OccupancyScan> occupancy = occupancy_scan(d.width, d.height, d.format, colour, 0);
+  if (occupancy) occupancy->add_rows(0, 0, d.height, d.pixels.data());
   // The chain is averaged here rather than by the driver (see mip_levels.h).
   TextureData level;
   for (std::uint32_t i = 1; i < levels; ++i) {
     level = half_size(i == 1 ? d : level);
     sub_image(GLint(i), 0, level.width, level.height, level.format, level.pixels.data());
+    if (occupancy) occupancy->add_rows(i, 0, level.height, level.pixels.data());
   }
+  shared->occupancy = occupancy ? occupancy->finish(shared->version) : TexelOccupancy{};
   set_sampling(colour);
 }
 

@@ -74,7 +74,10 @@ class GlTest : public ::testing::Test {
     engine::DrawList list;
     int w = 0, h = 0;
     window_->drawable_size(w, h);
-    list.begin(game_camera(float(w) / float(h)));
+    engine::CameraView view = game_camera(float(w) / float(h));
+    view.width = w;
+    view.height = h;
+    list.begin(view);
     for (const auto& p : placed_) list.add(*p.mesh, *p.material, p.world);
     frame_.clear_color = clear;
     list.finish(frame_);

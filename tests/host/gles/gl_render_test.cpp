@@ -98,6 +98,37 @@ TEST_F(GlTest, SingleChannelTextureIsCoverage) {
   EXPECT_TRUE(near(pixel(cx, cy), {128, 128, 0, 255}));
 }
 
+// Thin strokes on bare paper, like a page's line picture: once uploaded, the picture is drawn only
+// over its cells that hold anything, and every pixel comes out as when it was drawn whole, over a
+// ground of blended colours, up to the rounding of interpolating across other triangles.
+TEST_F(GlTest, APictureCutToItsFilledCellsDrawsThePixelsOfTheWholePicture) {
+  constexpr std::uint32_t side = 256;
+  auto lines = render_test::texture_rgba(side, side, std::vector<std::uint8_t>(side * side, 0));
+  lines->data.format = PixelFormat::a8;
+  for (std::uint32_t k = 20; k < 230; ++k) {
+    lines->data.pixels[k * side + k] = 255;                 // a diagonal
+    lines->data.pixels[60 * side + k] = std::uint8_t(k);    // a faint-to-strong stroke across
+    lines->data.pixels[k * side + 200] = 90;                // a soft one up
+  }
+  auto ink = material({0.2f, 0.1f, 0.3f, 1}, lines);
+  ink->shader = ShaderKind::alpha_mask;
+  auto ground = plane(cover_w, cover_h, cover_z + 1);
+  ground->colors = {{1, 0.8f, 0.2f, 1}, {0.2f, 0.7f, 1, 1}, {0.9f, 0.3f, 0.6f, 1}, {0.4f, 1, 0.5f, 1}};
+  add(ground, material({1, 1, 1, 1}));
+  add(plane(cover_w * 0.9f, cover_h * 0.9f, cover_z), ink);
+  draw();
+  const std::vector<std::uint8_t> whole = pixels();
+  const std::size_t whole_vertices = frame().vertices.size();
+  draw();
+  ASSERT_GT(frame().vertices.size(), whole_vertices) << "cut into pieces once its cells are known";
+  int differing = 0;
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    ASSERT_NEAR(pixels()[i], whole[i], 1) << "pixel " << i / 4;
+    differing += pixels()[i] != whole[i];
+  }
+  EXPECT_LT(differing, int(whole.size() / 4 / 100)) << "a few pixels at most";
+}
+
 TEST_F(GlTest, ChangedTexturePixelsAreUploadedAgain) {
   auto texture = render_test::texture_rgba(1, 1, {255, 0, 0, 255});
   texture->keep_pixels = true;
