@@ -16,12 +16,15 @@ std::optional<EntryBytes> EntryBytes::unpack(const PackedBytes& packed, std::str
       out.view_ = packed.stored;
       return out;
     case Codec::zstd:
-    case Codec::zstd_frames:
+    case Codec::zstd_frames: {
       if (packed.unpacked_size > bundle_format::max_unpacked_size) return fail("it unpacks to more than an entry may");
-      out.owned_.resize(packed.unpacked_size);
-      if (auto problem = zstd_frame::unpack(packed.stored, out.owned_)) return fail(*problem);
-      out.view_ = out.owned_;
+      out.owned_ = std::make_unique_for_overwrite<std::uint8_t[]>(packed.unpacked_size);
+      const std::span<std::uint8_t> into(out.owned_.get(), packed.unpacked_size);
+      // Unpacked whole or refused: a short unpacking is an error.
+      if (auto problem = zstd_frame::unpack(packed.stored, into)) return fail(*problem);
+      out.view_ = into;
       return out;
+    }
   }
   return fail("unknown codec");
 }

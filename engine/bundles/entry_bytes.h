@@ -3,11 +3,11 @@
 // materials and templates take. Raw stored bytes are shown where they lie (no copy); a compressed
 // entry is unpacked into a buffer of its own, held as long as the EntryBytes is.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/bundles/packed_bytes.h"
 
@@ -31,7 +31,8 @@ class EntryBytes {
  private:
   EntryBytes() = default;
   std::span<const std::uint8_t> view_;
-  std::vector<std::uint8_t> owned_;  // the unpacked bytes of a compressed entry
+  // The unpacked bytes of a compressed entry: not zeroed first, the unpacking writes every one.
+  std::unique_ptr<std::uint8_t[]> owned_;
 };
 
 }  // namespace engine

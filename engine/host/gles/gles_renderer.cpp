@@ -350,7 +350,7 @@ void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool
   texture.gpu_first_level = window.first_level;
   resident_of(texture)->window = window;
   const std::size_t bpp = bytes_per_pixel(reader.format());
-  if (band_.size() < band_bytes) band_.resize(band_bytes);
+  if (!band_) band_ = std::make_unique_for_overwrite<std::uint8_t[]>(band_bytes);
   std::optional<OccupancyScan> occupancy =
       occupancy_scan(reader.width(), reader.height(), reader.format(), mipmaps, window.first_level);
   for (std::uint32_t held = 0; held < window.levels; ++held) {
@@ -365,7 +365,7 @@ void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool
     const std::uint32_t end = held + 1 == window.levels && !occupancy ? y1 : height;
     for (std::uint32_t y = 0; y < end; y += band_rows) {
       const std::uint32_t rows = std::min(band_rows, height - y);
-      if (!reader.read_rows(band_.data(), rows)) {
+      if (!reader.read_rows(band_.get(), rows)) {
         // Damage further in the file: what was uploaded of it goes, and the texture is drawn white.
         texture.mark_damaged(reader.error());
         drop_storage(texture);
@@ -374,8 +374,8 @@ void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool
       const std::uint32_t from = std::max(y, y0), to = std::min(y + rows, y1);
       if (from < to)
         sub_image(GLint(held), from - y0, x1 - x0, to - from, texture.data.format,
-                  band_.data() + std::size_t(from - y) * width * bpp, width, x0);
-      if (occupancy) occupancy->add_rows(chain_level, y, rows, band_.data());
+                  band_.get() + std::size_t(from - y) * width * bpp, width, x0);
+      if (occupancy) occupancy->add_rows(chain_level, y, rows, band_.get());
     }
   }
   texture.occupancy = occupancy ? occupancy->finish(texture.version) : TexelOccupancy{};

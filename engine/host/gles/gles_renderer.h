@@ -132,7 +132,8 @@ class Renderer {
   int frame_width_ = 0, frame_height_ = 0;  // the last frame's
   std::vector<std::pair<const Texture*, UvFootprint>> sampling_;  // this frame's, from measure_sampling
   ShadingPrograms::UvWindow bound_uv_window_ = ShadingPrograms::whole_picture;
-  std::vector<std::uint8_t> band_;  // scratch rows for streaming a texture file
+  // Scratch rows for streaming a texture file (band_bytes), not zeroed: each band is read whole first.
+  std::unique_ptr<std::uint8_t[]> band_;
 };
 
 }  // namespace engine::gles
