@@ -18,7 +18,7 @@ std::optional<EntryBytes> EntryBytes::unpack(const PackedBytes& packed, std::str
     case Codec::zstd:
     case Codec::zstd_frames: {
       if (packed.unpacked_size > bundle_format::max_unpacked_size) return fail("it unpacks to more than an entry may");
-      out.owned_ = std::make_unique_for_overwrite<std::uint8_t[]>(packed.unpacked_size);
+      out.owned_.reset(new std::uint8_t[packed.unpacked_size]);
       const std::span<std::uint8_t> into(out.owned_.get(), packed.unpacked_size);
       // Unpacked whole or refused: a short unpacking is an error.
       if (auto problem = zstd_frame::unpack(packed.stored, into)) return fail(*problem);

@@ -350,7 +350,7 @@ void Renderer::upload_file(const TexturePtr& shared, TextureReader& reader, bool
   texture.gpu_first_level = window.first_level;
   resident_of(texture)->window = window;
   const std::size_t bpp = bytes_per_pixel(reader.format());
-  if (!band_) band_ = std::make_unique_for_overwrite<std::uint8_t[]>(band_bytes);
+  if (!band_) band_.reset(new std::uint8_t[band_bytes]);
   std::optional<OccupancyScan> occupancy =
       occupancy_scan(reader.width(), reader.height(), reader.format(), mipmaps, window.first_level);
   for (std::uint32_t held = 0; held < window.levels; ++held) {
